@@ -1,0 +1,52 @@
+# Unit tests, journeys, benchmarks and fuzz targets.
+solvantide_folder(vl_test_scenes tests/scenes cold)
+solvantide_folder(vl_test_support tests/support cold)
+solvantide_folder(vl_tests tests cold "/tests/(scenes|support)/")
+solvantide_folder(vl_bench bench cold)
+
+solvantide_program(solvantide-drive tools/drive/Main.cpp vl_drive vl_test_scenes vl_sandbox ${CLIENT})
+solvantide_program(solvantide-tests tests/Main.cpp
+  vl_tests vl_test_support vl_test_scenes vl_drive vl_pack vl_sandbox ${CLIENT} GTest::gtest GTest::gmock)
+solvantide_program(solvantide-bench bench/Main.cpp
+  vl_bench vl_test_support vl_test_scenes vl_drive vl_sandbox ${CLIENT} benchmark::benchmark GTest::gtest GTest::gmock)
+
+# One process for each test file: starting a sanitized program costs more than most tests do.
+file(GLOB_RECURSE TEST_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*Test.cpp)
+foreach(file ${TEST_FILES})
+  add_test(NAME ${file} COMMAND solvantide-tests --file=${file})
+endforeach()
+
+# A journey with the line "# also with --sockets" runs a second time, through libcurl and loopback.
+file(GLOB_RECURSE JOURNEYS CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/journeys/*.play)
+foreach(file ${JOURNEYS})
+  string(REGEX REPLACE "^tests/journeys/|\\.play$" "" name ${file})
+  set(drive solvantide-drive ${PROJECT_SOURCE_DIR}/${file})
+  add_test(NAME ${file} COMMAND ${drive} --out ${CMAKE_BINARY_DIR}/shots/${name})
+  file(STRINGS ${file} sockets REGEX "^# also with --sockets")
+  if(sockets)
+    add_test(NAME ${file}:sockets COMMAND ${drive} --sockets --out ${CMAKE_BINARY_DIR}/shots-sockets/${name})
+  endif()
+endforeach()
+
+# A fuzz target compiles the code under test a second time, with coverage. Its first line names those sources:
+#   // Fuzzes: src/master/formatters src/base/Json.cpp
+file(GLOB FUZZERS CONFIGURE_DEPENDS tests/fuzz/*Fuzz.cpp)
+foreach(file ${FUZZERS})
+  get_filename_component(name ${file} NAME_WE)
+  file(STRINGS ${file} covered REGEX "^// Fuzzes: ")
+  string(REPLACE "// Fuzzes: " "" covered "${covered}")
+  separate_arguments(covered)
+  set(sources ${file})
+  foreach(path ${covered})
+    file(GLOB_RECURSE found ${path}/*.cpp)
+    list(APPEND sources ${found})
+    if(path MATCHES "\\.cpp$")
+      list(APPEND sources ${path})
+    endif()
+  endforeach()
+  add_executable(${name} EXCLUDE_FROM_ALL ${sources})
+  target_compile_options(${name} PRIVATE -O1 -fsanitize=fuzzer)
+  # The covered objects come first on the command line, so they win over their plain twins.
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer LINKER:--allow-multiple-definition)
+  target_link_libraries(${name} PRIVATE ${DATA_LEVELS} vl_player vl_net)
+endforeach()
