@@ -1,0 +1,27 @@
+#include "platform/DesktopDevice.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace VL {
+
+void DesktopDevice::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+std::string DesktopDevice::Clipboard() const {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+  return text ? text.get() : "";
+}
+
+void DesktopDevice::SetKeepAwake(bool keepAwake) {
+  Device::SetKeepAwake(keepAwake);
+  if (keepAwake) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+void DesktopDevice::Launch(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+}  // namespace VL
