@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "base/Json.h"
+
+namespace VL {
+
+// What the operator decides: hosts, addresses and keys. The file is one JSON object of texts under these names.
+struct Settings {
+  // Both throw std::runtime_error with one line that says what is wrong.
+  static Settings Load(const std::filesystem::path& file);
+  static Settings FromJson(const Json& json);
+  Json ToJson() const;
+
+  // API hosts. The release and review hosts are reached by https, any other by http on `urlPort`.
+  std::string serverRel, serverReq;
+  // The host to start with, when that is not the release host.
+  std::string startDomain;
+  std::string urlPort = "8080";
+  std::string nodeJSPort = "18080";
+
+  // File bases, each ending in "/". The staging ones serve the review host.
+  std::string masterRel, dataRel, imageRel;
+  std::string masterStg, dataStg, imageStg;
+
+  std::string socialUrl;
+};
+
+}  // namespace VL
