@@ -1,0 +1,99 @@
+// Publishes the drawings: each .svg as PNG pictures, each .rig as a rig with its atlas.
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "assets/AssetPaths.h"
+#include "tools/pack/Publisher.h"
+#include "tools/pack/art/Bitmap.h"
+#include "tools/pack/art/Drawing.h"
+#include "tools/pack/art/RigAtlas.h"
+
+namespace VL::Pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Raise it when the same drawing would now be rendered differently.
+constexpr int RENDERER_VERSION = 1;
+
+/// Several checkouts can share their rendered files through the folder that SOLVANTIDE_PACK_CACHE names.
+std::string Cached(const std::string& source, std::string_view extension, const std::function<std::string()>& render) {
+  const char* folder = std::getenv("SOLVANTIDE_PACK_CACHE");
+  if (!folder || !*folder) return render();
+  const fs::path file = fs::path(folder) / fmt::format("{}-{:016x}-{}{}", RENDERER_VERSION,
+                                                       std::hash<std::string>{}(source), source.size(), extension);
+  if (fs::exists(file)) return ReadFile(file);
+  const std::string bytes = render();
+  const fs::path draft = fmt::format("{}.{}", file.string(), gettid());
+  Outputs().Write(draft, bytes);
+  fs::rename(draft, file);
+  return bytes;
+}
+
+void PublishPicture(pugi::xml_node svg, const std::string& target, Outputs& outputs) {
+  if (!svg.attribute("xmlns")) svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+  const auto render = [&] { return Bitmap::Render(svg).ToPng(svg.attribute("data-border").value()); };
+  outputs.Write(target + ".png", Cached(ToXml(svg), ".png", render));
+}
+
+void PublishRig(pugi::xml_node rig, const std::string& target, Outputs& outputs) {
+  // Both files come of one rendering, so they are cached as one: the text, a zero byte, the atlas.
+  const std::string both = Cached(ToXml(rig), ".rig", [&] {
+    const std::string atlas = BakeRigAtlas(rig);
+    return ToXml(rig) + '\0' + atlas;
+  });
+  const std::size_t split = both.find('\0');
+  outputs.Write(target + ".rig", both.substr(0, split));
+  outputs.Write(target + ".png", both.substr(split + 1));
+}
+
+/// Files and folders whose names start with "_" are only there to be imported.
+bool IsKit(const fs::path& path) {
+  return std::ranges::any_of(path, [](const fs::path& name) { return name.native().starts_with('_'); });
+}
+
+using Destination = std::function<fs::path(const fs::path& assetPath)>;
+
+void PlanDrawing(Publisher& publisher, const fs::path& file, const fs::path& folder, const Destination& destination) {
+  const auto drawing = std::make_shared<const Drawing>(file, publisher.Source());
+  const auto publish = file.extension() == ".rig" ? PublishRig : PublishPicture;
+  for (const Drawing::Variant& variant : drawing->Variants()) {
+    const fs::path target = destination((folder / variant.name).lexically_normal());
+    publisher.Add(
+        {.name = target.lexically_relative(publisher.Resources().parent_path()),
+         .inputs = drawing->Files(),
+         .run = [=](Outputs& outputs) { publish(drawing->Expand(variant).document_element(), target, outputs); }});
+  }
+}
+
+void PlanFolder(Publisher& publisher, const fs::path& source, const Destination& destination) {
+  const fs::path root = publisher.Source() / source;
+  for (const fs::path& file : ListFiles(root)) {
+    const fs::path path = file.lexically_relative(root);
+    if (IsKit(path) || (path.extension() != ".svg" && path.extension() != ".rig")) continue;
+    try {
+      PlanDrawing(publisher, file, path.parent_path(), destination);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("{}: {}", (source / path).string(), error.what()));
+    }
+  }
+}
+
+void PlanArt(Publisher& publisher) {
+  PlanFolder(publisher, "resources/art", [&](const fs::path& path) { return publisher.Resources() / path; });
+  PlanFolder(publisher, "sandbox/content/assets", [&](const fs::path& path) {
+    return AssetPaths::IsBuiltIn(path.native()) ? publisher.Resources() / path : publisher.Staging() / "assets" / path;
+  });
+  PlanFolder(publisher, "sandbox/content/banners",
+             [&](const fs::path& path) { return publisher.Content() / "image" / path; });
+}
+
+const StepRegistrar REGISTRAR("art", Stage::SOURCES, PlanArt);
+
+}  // namespace
+}  // namespace VL::Pack
