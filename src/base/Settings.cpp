@@ -25,6 +25,10 @@ constexpr Field FIELDS[] = {
     {"dataRel", &Settings::dataRel, REQUIRED}, {"imageRel", &Settings::imageRel, REQUIRED},
     {"masterStg", &Settings::masterStg},       {"dataStg", &Settings::dataStg},
     {"imageStg", &Settings::imageStg},         {"socialUrl", &Settings::socialUrl},
+    {"bodyKey", &Settings::bodyKey},           {"bodyIv", &Settings::bodyIv},
+    {"stringKey", &Settings::stringKey},       {"stringIv", &Settings::stringIv},
+    {"packageId", &Settings::packageId},       {"storePublicKey", &Settings::storePublicKey},
+
 };
 
 }  // namespace

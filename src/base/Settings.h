@@ -25,6 +25,11 @@ struct Settings {
   std::string masterRel, dataRel, imageRel;
   std::string masterStg, dataStg, imageStg;
 
+  // The body cipher's key (32 characters) and vector (16), and the string cipher's (32 each).
+  std::string bodyKey, bodyIv, stringKey, stringIv;
+  // The game's id in the app store, and the store's public key.
+  std::string packageId, storePublicKey;
+
   std::string socialUrl;
 };
 

@@ -54,7 +54,7 @@ class CurlTransport::Job {
       if (result == CURLE_OK) {
         transfer->Finish();
       } else {
-        transfer->Fail(curl_easy_strerror(result));
+        transfer->Fail(curl_easy_strerror(result), result == CURLE_PEER_FAILED_VERIFICATION);
       }
     }
     _transfer.reset();

@@ -45,7 +45,8 @@ void HttpTransfer::Finish() {
   if (_response.status >= FIRST_ERROR_STATUS) _error = fmt::format("HTTP status {}", _response.status);
 }
 
-void HttpTransfer::Fail(std::string error) {
+void HttpTransfer::Fail(std::string error, bool wasCertificateRefused) {
+  _wasCertificateRefused = wasCertificateRefused;
   _isDone = true;
   _error = error.empty() ? "transfer failed" : std::move(error);
 }

@@ -22,6 +22,7 @@ class HttpTransfer {
   /// True after a broken connection or a status of 400 and above.
   bool HasError() const { return !_error.empty(); }
   const std::string& Error() const { return _error; }
+  bool WasCertificateRefused() const { return _wasCertificateRefused; }
 
   /// The share of the body received, 0 to 1. It stays 0 until the end when the server names no length.
   float Progress() const;
@@ -36,7 +37,7 @@ class HttpTransfer {
   void ReceiveHead(int status, HttpHeaders headers);
   void ReceiveBody(std::string_view bytes);
   void Finish();
-  void Fail(std::string error);
+  void Fail(std::string error, bool wasCertificateRefused = false);
   /// All of a reply in one go; announces its length when the headers do not.
   void Complete(HttpResponse response);
 
@@ -47,6 +48,7 @@ class HttpTransfer {
   std::optional<std::int64_t> _announcedSize;
   std::int64_t _receivedSize = 0;
   bool _isDone = false;
+  bool _wasCertificateRefused = false;
 };
 
 }  // namespace VL
