@@ -18,7 +18,7 @@ class LayoutSource {
   virtual ~LayoutSource() = default;
   /// Widths are settled before heights are asked for, so a height may depend on the node's width.
   virtual LayoutWish Measure(Axis axis) = 0;
-  /// The highest on a node decides: 0 for content, 1 for groups, 2 for layout elements.
+  /// The highest on a node decides: 0 for content, 1 for groups.
   virtual int LayoutPriority() const { return 0; }
 };
 

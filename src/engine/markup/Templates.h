@@ -25,6 +25,7 @@ class Templates : public Service {
   /// Takes in the XML files under `resources`/theme and `resources`/templates. A template is named after its file.
   void AddResources(const std::filesystem::path& resources);
   void Add(std::string name, std::string xml);
+  void AddTheme(std::string_view xml, const std::string& file = "theme");
   const Theme& GetTheme() const;
 
   /// A name that was not added is looked for among the assets, as `name`.xml.
