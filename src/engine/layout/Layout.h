@@ -15,6 +15,8 @@ class Layout : public Service {
 
   /// Brings `node`, its subtree and the groups around it up to date at once, for code that needs their sizes now.
   static void Rebuild(Node& node);
+  /// The same for the subtree alone; the groups around it follow at the end of the frame.
+  static void Settle(Node& node);
 
   /// The length that a node would like, by its rules and its content.
   static float PreferredLength(const Node& node, Axis axis);
@@ -22,7 +24,6 @@ class Layout : public Service {
   static bool IsLeaf(const Node& node);
 
  private:
-  static void Settle(Node& node);
   static void Refresh(Node& node);
   static void Solve(Node& node);
   static void MarkSolved(Node& node);

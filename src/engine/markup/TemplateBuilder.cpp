@@ -26,7 +26,7 @@ Node& TemplateBuilder::Build(const Blueprint& blueprint, Node& parent) const {
     throw;
   }
   root.LaunchSubtree(active);
-  if (!root.IsDestroyed()) Layout::Rebuild(root);
+  if (!root.IsDestroyed()) Layout::Settle(root);
   return root;
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 
 #include "engine/markup/Registry.h"
@@ -37,10 +36,11 @@ std::string ExtractValue(std::vector<Entry>& entries, std::string_view name) {
 /// Moves the items that match to the result, keeping their order.
 template <class T, class Predicate>
 std::vector<T> ExtractIf(std::vector<T>& items, Predicate matches) {
-  const auto taken = std::ranges::stable_partition(items, std::not_fn(matches));
-  std::vector<T> result(std::move_iterator(taken.begin()), std::move_iterator(taken.end()));
-  items.erase(taken.begin(), taken.end());
-  return result;
+  std::vector<T> taken;
+  std::vector<T> kept;
+  for (T& item : items) (matches(item) ? taken : kept).push_back(std::move(item));
+  items = std::move(kept);
+  return taken;
 }
 
 template <class T>
