@@ -1,0 +1,44 @@
+#include "main/Game.h"
+
+#include "base/Constants.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "engine/core/AssetSource.h"
+#include "engine/core/Engine.h"
+#include "engine/http/Http.h"
+#include "engine/markup/Templates.h"
+#include "platform/Device.h"
+
+namespace VL {
+
+// Lowest level first: each may use those above it in this list when it is made.
+struct Game::Managers {
+  explicit Managers(const Setup& setup) : constants(setup.settings), random(setup.seed), http(setup.transport) {}
+
+  Logger logger;
+  Constants constants;
+  Random random;
+  Engine engine;
+  Http http;
+};
+
+Game::Game(Setup setup) : _managers(std::make_unique<Managers>(setup)) {
+  const std::filesystem::path resources = Files::InstallFolder() / "resources";
+  _managers->engine.Mount(std::make_shared<FolderSource>(resources));
+  Templates::Inst().AddResources(resources);
+}
+
+Game::~Game() { _managers->engine.Shutdown(); }
+
+void Game::Step() {
+  Device::Inst().Update();
+  _managers->http.Update();
+  _managers->engine.Step();
+}
+
+void Game::SetPaused(bool paused) {
+  if (!paused) Device::Inst().Ads().TrackSession();
+}
+
+}  // namespace VL
