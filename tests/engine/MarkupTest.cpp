@@ -63,7 +63,7 @@ TEST_F(Markup, AComponentPrefersTheIdsOfItsOwnTemplate) {
     <probe id="label" style="loud">own</probe>
     <node id="slot{n}" repeat="3"/>
   </card>)");
-  for (const Ref<Probe>& each : {Ref(probe), Clone(probe, scene)}) {
+  for (const Ref<Probe>& each : {Ref(&probe), Clone(probe, scene)}) {
     EXPECT_EQ(each->label->text, "own");
     EXPECT_EQ(each->label->tint, Color::Hex(0xff0000));
     EXPECT_EQ(each->slots.size(), 3);
