@@ -1,8 +1,13 @@
 #pragma once
 
+// The standard library's own stable sort calls a function that it has deprecated, and clang holds that against us.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma clang diagnostic pop
+
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <coroutine>

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/http/Http.h"
 #include "engine/markup/Templates.h"
+#include "master/DBManager.h"
 #include "platform/Device.h"
 
 namespace VL {
@@ -21,6 +22,7 @@ struct Game::Managers {
   Random random;
   Engine engine;
   Http http;
+  DBManager master;
 };
 
 Game::Game(Setup setup) : _managers(std::make_unique<Managers>(setup)) {
