@@ -1,0 +1,107 @@
+#include "sandbox/server/Listener.h"
+
+#include <utility>
+// Boost 1.74 uses std::exchange without including <utility>.
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+
+#include "sandbox/server/Server.h"
+
+namespace VL::Sandbox {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+/// One request and its answer. The socket closes when the last pointer to it goes.
+struct Connection {
+  explicit Connection(tcp::socket accepted) : socket(std::move(accepted)) {}
+
+  tcp::socket socket;
+  boost::beast::flat_buffer buffer;
+  http::request<http::string_body> request;
+  Server::Answer answer;
+  http::response<http::string_body> response;
+};
+
+HttpRequest ToRequest(const http::request<http::string_body>& received) {
+  HttpRequest request{.method = received.method() == http::verb::post ? HttpMethod::POST : HttpMethod::GET,
+                      .url = std::string(received.target()),
+                      .body = received.body()};
+  for (const auto& field : received) request.headers.emplace_back(field.name_string(), field.value());
+  return request;
+}
+
+void Respond(const std::shared_ptr<Connection>& connection) {
+  if (!connection->answer.response) return;
+  auto& [status, headers, body] = *connection->answer.response;
+  connection->response.result(status);
+  for (const auto& [name, value] : headers) connection->response.set(name, value);
+  connection->response.keep_alive(false);
+  connection->response.body() = std::move(body);
+  http::async_write(connection->socket, connection->response, [connection](error_code, size_t) {});
+}
+
+}  // namespace
+
+class Listener::Sockets {
+ public:
+  Sockets(Server& server, int port)
+      : _server(server), _acceptor(_context, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}) {
+    Accept();
+  }
+
+  int Port() const { return _acceptor.local_endpoint().port(); }
+  bool IsStalling() const { return !_waiting.empty(); }
+
+  void Poll(int milliseconds) {
+    if (milliseconds > 0) _context.run_one_for(std::chrono::milliseconds(milliseconds));
+    _context.poll();
+    for (const auto& connection : std::exchange(_waiting, {})) RespondWhenDue(connection);
+  }
+
+ private:
+  void Accept() {
+    _acceptor.async_accept([this](error_code error, tcp::socket socket) {
+      if (!error) Read(std::make_shared<Connection>(std::move(socket)));
+      Accept();
+    });
+  }
+
+  void Read(const std::shared_ptr<Connection>& connection) {
+    http::async_read(connection->socket, connection->buffer, connection->request,
+                     [this, connection](error_code error, size_t) {
+                       if (error) return;
+                       connection->answer = _server.Handle(ToRequest(connection->request));
+                       RespondWhenDue(connection);
+                     });
+  }
+
+  void RespondWhenDue(const std::shared_ptr<Connection>& connection) {
+    if (_server.IsDue(connection->answer)) {
+      Respond(connection);
+    } else {
+      _waiting.push_back(connection);
+    }
+  }
+
+  Server& _server;
+  asio::io_context _context;
+  tcp::acceptor _acceptor;
+  std::vector<std::shared_ptr<Connection>> _waiting;
+};
+
+Listener::Listener(Server& server, int port) : _sockets(std::make_unique<Sockets>(server, port)) {}
+
+Listener::~Listener() = default;
+
+int Listener::Port() const { return _sockets->Port(); }
+
+void Listener::Poll(int milliseconds) { _sockets->Poll(milliseconds); }
+
+bool Listener::IsStalling() const { return _sockets->IsStalling(); }
+
+}  // namespace VL::Sandbox

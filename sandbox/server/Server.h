@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "base/Settings.h"
+#include "engine/http/HttpMessage.h"
+#include "sandbox/server/AccountStore.h"
+#include "sandbox/server/Fault.h"
+#include "sandbox/server/Master.h"
+#include "sandbox/server/Request.h"
+
+namespace VL::Sandbox {
+
+/// The stand-in for the API server and the file servers. It knows no sockets: `InProcessTransport` or `Listener`
+/// carries the bytes. It uses none of the client's managers, so it can outlive a game in the same process.
+class Server {
+ public:
+  struct Options {
+    /// The published sample game.
+    std::filesystem::path content;
+    /// Where the keys and the accounts are kept.
+    std::filesystem::path state;
+    /// The starting account that a new device gets.
+    std::string account = "new";
+    std::uint64_t seed = 1;
+  };
+
+  struct Answer {
+    /// None when the connection is to be cut.
+    std::optional<HttpResponse> response{};
+    /// The clock's uptime at which it may leave.
+    TimeSpan dueAt{};
+  };
+
+  Server(Options options, const Clock& clock);
+
+  /// What a client needs to play here.
+  Settings ClientSettings(int port = 8080) const;
+
+  /// The URL may be whole, or only a path.
+  Answer Handle(const HttpRequest& http);
+  bool IsDue(const Answer& answer) const { return answer.dueAt <= _clock.Uptime(); }
+
+  /// The server's time runs with the clock, from wherever it was last set.
+  DateTime Now() const;
+  void SetNow(DateTime now) { _clockOffset = now - _clock.Now(); }
+
+  void AddFault(Fault fault) { _faults.push_back(std::move(fault)); }
+  void ClearFaults() { _faults.clear(); }
+  /// Every request so far, those for files included.
+  const std::vector<Request>& Requests() const { return _requests; }
+
+  /// The account that called last. Before any has, it is the one that the first device will get.
+  const Account& Player();
+  void SavePlayer(Account account) { _accounts.Save(std::move(account)); }
+  const Master& Tables() const { return _master; }
+
+ private:
+  Fault TakeFault(const std::string& path);
+  void ReadForm(Request& request, const std::string& body) const;
+  HttpResponse ServeApi(Request& request, const HttpRequest& http, const Fault& fault);
+  HttpResponse Encode(Json reply, const Request& request, const Fault& fault) const;
+  Json RunRoute(const Request& request, const HttpHeaders& headers);
+  std::string AuthenticateDevice(const HttpHeaders& headers) const;
+  void CheckSignature(const Request& request, int userId) const;
+  int LogIn(const std::string& deviceId);
+  int CreateAccount();
+
+  Options _options;
+  const Clock& _clock;
+  TimeSpan _clockOffset;
+  Settings _keys;
+  Master _master;
+  AccountStore _accounts;
+  RandomSource _random;
+  std::vector<Fault> _faults;
+  std::vector<Request> _requests;
+  int _playerId = 0;
+};
+
+}  // namespace VL::Sandbox
