@@ -1,5 +1,6 @@
 #include "main/Game.h"
 
+#include "app/screen/MVPManager.h"
 #include "base/Constants.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/markup/Templates.h"
 #include "master/DBManager.h"
 #include "platform/Device.h"
+#include "player/UserDataManager.h"
 
 namespace VL {
 
@@ -23,18 +25,24 @@ struct Game::Managers {
   Engine engine;
   Http http;
   DBManager master;
+  UserDataManager player;
 };
 
 Game::Game(Setup setup) : _managers(std::make_unique<Managers>(setup)) {
   const std::filesystem::path resources = Files::InstallFolder() / "resources";
   _managers->engine.Mount(std::make_shared<FolderSource>(resources));
   Templates::Inst().AddResources(resources);
+  _managers->player.hooks.refreshHeader = MVPManager::RefreshHeader;
+  _managers->player.hooks.onInitialized = [] {
+    if (MVPManager::Exists()) MVPManager::Inst().IsUpdateAP = true;
+  };
 }
 
 Game::~Game() { _managers->engine.Shutdown(); }
 
 void Game::Step() {
   Device::Inst().Update();
+  _managers->player.Update();
   _managers->http.Update();
   _managers->engine.Step();
 }
