@@ -14,16 +14,18 @@ constexpr int MAX_ROUNDS = 4;
 
 /// Negative when nothing on the node has a natural length.
 float ContentLength(const Node& node, Axis axis) {
-  LayoutSource* chosen = nullptr;
-  for (Component& component : node.Components()) {
-    auto* source = component.IsEnabled() ? dynamic_cast<LayoutSource*>(&component) : nullptr;
-    if (source && (!chosen || source->LayoutPriority() > chosen->LayoutPriority())) chosen = source;
-  }
   // The picture behind a frozen group is not its content.
   const auto* group = node.GetComponent<LayoutGroup>();
-  if (!chosen || (group && !group->IsEnabled())) return -1;
-  const LayoutWish wish = chosen->Measure(axis);
-  return std::max(wish.min, wish.preferred);
+  if (group && !group->IsEnabled()) return -1;
+
+  std::pair<int, float> best{0, -1};
+  for (Component& component : node.Components()) {
+    auto* source = dynamic_cast<LayoutSource*>(&component);
+    if (!source || !component.IsEnabled()) continue;
+    const float length = source->Measure(axis).preferred;
+    if (length >= 0) best = std::max(best, {source->LayoutPriority(), length});
+  }
+  return best.second;
 }
 
 /// True under a frozen group too, whose children stay as they are.
