@@ -98,6 +98,7 @@ TEST_F(Lifetimes, ACloneKeepsItsStateAndRefersToItsOwnParts) {
   struct Holder : Component {
     std::vector<Ref<Counter>> counters;
     Action<int> inward, outward;
+    TaskHandle idling;
   };
   Counter& outside = scene.CreateChild().AddComponent<Counter>();
   Holder& original = scene.CreateChild().AddComponent<Holder>();
@@ -107,6 +108,7 @@ TEST_F(Lifetimes, ACloneKeepsItsStateAndRefersToItsOwnParts) {
   original.counters = {inside, outside};
   original.inward = {&inside, &Counter::Add};
   original.outward = {&outside, &Counter::Add};
+  original.idling = original.StartTask([]() -> Task { co_await Seconds(9); });
 
   const Ref<Holder> clone = Clone(original, original.GetNode());
   EXPECT_EQ(clone->counters[0].Get(), clone->GetNode().Find("inside")->GetComponent<Counter>());
@@ -115,6 +117,7 @@ TEST_F(Lifetimes, ACloneKeepsItsStateAndRefersToItsOwnParts) {
   EXPECT_EQ(clone->counters[1].Get(), &outside);
   EXPECT_FALSE(clone->inward);
   EXPECT_TRUE(clone->outward);
+  EXPECT_FALSE(clone->idling);
   EXPECT_EQ(Ref(original.counters[0]).Get(), &inside);
 
   clone->GetNode().SetParent(scene);

@@ -21,7 +21,7 @@ TaskHandle Object::StartTask(Task task) {
   std::erase_if(_tasks, [](const TaskHandle& handle) { return !handle.IsRunning(); });
 
   // The task is on record before its first step, which may already stop it or delete this object.
-  const std::shared_ptr<RunningTask> running = Engine::Inst().Use<TaskRunner>().Add(std::move(task));
+  const std::shared_ptr<RunningTask> running = Engine::Inst().Use<TaskRunner>().Add(*this, std::move(task));
   _tasks.emplace_back(running);
   running->Resume();
   return TaskHandle(running);

@@ -7,7 +7,7 @@
 
 namespace VL {
 
-RunningTask::RunningTask(Task task) {
+RunningTask::RunningTask(Lifetime owner, Task task) : _owner(std::move(owner)) {
   if (task._frame) Call(std::move(task));
 }
 

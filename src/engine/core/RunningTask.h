@@ -11,9 +11,10 @@ namespace VL {
 /// A started task: the stack of coroutines that await one another, and what the innermost of them waits for.
 class RunningTask {
  public:
-  explicit RunningTask(Task task);
+  RunningTask(Lifetime owner, Task task);
   ~RunningTask();
 
+  const Lifetime& Owner() const { return _owner; }
   bool IsFinished() const { return _stopped || _stack.empty(); }
   /// Resumes the task if its wait is over.
   void Poll(bool atEndOfFrame);
@@ -30,6 +31,7 @@ class RunningTask {
   bool DropOrphanedFrames();
   void UnwindTo(size_t depth);
 
+  Lifetime _owner;
   std::vector<Task> _stack;
   Wait* _wait = nullptr;
   int64_t _waitingSince = 0;

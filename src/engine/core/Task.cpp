@@ -35,6 +35,10 @@ Until While(std::function<bool()> condition) {
   return Until([condition = std::move(condition)] { return !condition(); });
 }
 
+TaskHandle::TaskHandle(const TaskHandle& other) {
+  if (const auto task = other._task.lock(); task && !task->Owner().HasTwin()) _task = task;
+}
+
 bool TaskHandle::IsRunning() const {
   const auto task = _task.lock();
   return task && !task->IsFinished();

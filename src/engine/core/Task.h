@@ -139,6 +139,9 @@ class TaskHandle {
  public:
   TaskHandle() = default;
   explicit TaskHandle(const std::shared_ptr<RunningTask>& task) : _task(task) {}
+  /// A clone does not inherit the tasks of the subtree that it was copied from.
+  TaskHandle(const TaskHandle& other);
+  TaskHandle& operator=(const TaskHandle&) = default;
 
   bool IsRunning() const;
   explicit operator bool() const { return IsRunning(); }

@@ -7,8 +7,8 @@ TaskRunner::TaskRunner(Engine& engine) {
   engine.On(Phase::EndOfFrame).Add(this, [this] { Poll(true); });
 }
 
-std::shared_ptr<RunningTask> TaskRunner::Add(Task task) {
-  return _running.emplace_back(std::make_shared<RunningTask>(std::move(task)));
+std::shared_ptr<RunningTask> TaskRunner::Add(const Object& owner, Task task) {
+  return _running.emplace_back(std::make_shared<RunningTask>(owner.Life(), std::move(task)));
 }
 
 void TaskRunner::OnShutdown() {

@@ -13,7 +13,7 @@ class TaskRunner : public Service {
  public:
   explicit TaskRunner(Engine& engine);
 
-  std::shared_ptr<RunningTask> Add(Task task);
+  std::shared_ptr<RunningTask> Add(const Object& owner, Task task);
 
  private:
   void OnShutdown() override;
