@@ -22,7 +22,16 @@ BoxAttributes::BoxAttributes(Node& node, Attributes& attributes) {
 
 bool BoxAttributes::NeedsLayoutElement() const { return _rules != LayoutRules(); }
 
-void BoxAttributes::Describe(LayoutElement& element) const { element.SetRules(_rules); }
+void BoxAttributes::Describe(LayoutElement& element) const {
+  const Node& node = element.GetNode();
+  LayoutRules rules = _rules;
+  for (const auto& [axis, other] : {std::pair(Axis::X, Axis::Y), std::pair(Axis::Y, Axis::X)}) {
+    // A picture that is given one length has already taken the other, in proportion.
+    const bool wasDerived = _size[other] > 0 && node.Size()[axis] > 0 && !node.Playing(Role::LayoutGroup);
+    if (wasDerived && rules.Along(axis).sizing == Sizing::Auto) rules.Along(axis).sizing = Sizing::Fixed;
+  }
+  element.SetRules(rules);
+}
 
 void BoxAttributes::ReadAnchors(Attributes& attributes) {
   attributes.Place("anchor", _pivot).Place("dock", _pivot);
