@@ -34,6 +34,8 @@ void Graphic::Configure(Attributes& attributes) {
   }
 }
 
+Rect Graphic::TouchBox() const { return GetNode().LocalRect(); }
+
 void Graphic::SetColor(Color color) { ChangeLook(_color, color); }
 
 void Graphic::SetDarkTint(Color tint) { ChangeLook(_darkTint, tint); }

@@ -45,6 +45,8 @@ class Graphic : public Component {
   // Whether its box takes touches, and so keeps them from what lies below. Off unless asked for.
   bool IsTouchable() const { return _touchable; }
   void SetTouchable(bool touchable) { _touchable = touchable; }
+  // In the node's space. The node's own box, unless the graphic has another extent.
+  virtual Rect TouchBox() const;
 
   void SetMeshDirty() { _isMeshDirty = true; }
   // In the node's space. `pixelScale` is the number of screen pixels to a canvas unit.

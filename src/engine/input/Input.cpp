@@ -15,7 +15,8 @@ constexpr int FRAMES_UNTIL_REST = 3;
 bool TakesTouch(const Node& node, Vec2 point) {
   const auto* graphic = static_cast<const Graphic*>(node.Playing(Role::Graphic));
   if (!node.Playing(Role::PointerTarget) && !(graphic && graphic->IsTouchable())) return false;
-  return node.WorldTransform().Determinant() != 0 && node.LocalRect().Contains(node.ToLocal(point));
+  return node.WorldTransform().Determinant() != 0 &&
+         (graphic ? graphic->TouchBox() : node.LocalRect()).Contains(node.ToLocal(point));
 }
 
 bool IsWithinShapes(const Node& hit, Vec2 point) {

@@ -19,14 +19,14 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the same drawing would now be rendered differently.
-constexpr int RENDERER_VERSION = 1;
+constexpr int RENDERER_VERSION = 2;
 
 /// Several checkouts can share their rendered files through the folder that SOLVANTIDE_PACK_CACHE names.
-std::string Cached(const std::string& source, std::string_view extension, const std::function<std::string()>& render) {
+std::string Cached(const std::string& source, const std::function<std::string()>& render) {
   const char* folder = std::getenv("SOLVANTIDE_PACK_CACHE");
   if (!folder || !*folder) return render();
-  const fs::path file = fs::path(folder) / fmt::format("{}-{:016x}-{}{}", RENDERER_VERSION,
-                                                       std::hash<std::string>{}(source), source.size(), extension);
+  const fs::path file = fs::path(folder) /
+                        fmt::format("{}-{:016x}-{}", RENDERER_VERSION, std::hash<std::string>{}(source), source.size());
   if (fs::exists(file)) return ReadFile(file);
   const std::string bytes = render();
   const fs::path draft = fmt::format("{}.{}", file.string(), gettid());
@@ -35,20 +35,24 @@ std::string Cached(const std::string& source, std::string_view extension, const 
   return bytes;
 }
 
-void PublishPicture(pugi::xml_node svg, const std::string& target, Outputs& outputs) {
-  if (!svg.attribute("xmlns")) svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
-  const auto render = [&] { return Bitmap::Render(svg).ToPng(svg.attribute("data-border").value()); };
-  outputs.Write(target + ".png", Cached(ToXml(svg), ".png", render));
+/// A rig's two files come of one rendering, so they travel as one: the text, a zero byte, the atlas.
+std::string Render(pugi::xml_node top) {
+  if (top.name() == std::string_view("rig")) {
+    const std::string atlas = BakeRigAtlas(top);
+    return ToXml(top) + '\0' + atlas;
+  }
+  if (!top.attribute("xmlns")) top.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+  return '\0' + Bitmap::Render(top).ToPng(top.attribute("data-border").value());
 }
 
-void PublishRig(pugi::xml_node rig, const std::string& target, Outputs& outputs) {
-  // Both files come of one rendering, so they are cached as one: the text, a zero byte, the atlas.
-  const std::string both = Cached(ToXml(rig), ".rig", [&] {
-    const std::string atlas = BakeRigAtlas(rig);
-    return ToXml(rig) + '\0' + atlas;
+void Publish(const Drawing& drawing, const Drawing::Variant& variant, const std::string& target, Outputs& outputs) {
+  // The outer cache saves expanding an unchanged drawing; the inner one, rendering what an edit has not affected.
+  const std::string both = Cached(drawing.Text() + variant.name, [&] {
+    const pugi::xml_document expanded = drawing.Expand(variant);
+    return Cached(ToXml(expanded), [&] { return Render(expanded.document_element()); });
   });
   const std::size_t split = both.find('\0');
-  outputs.Write(target + ".rig", both.substr(0, split));
+  if (split > 0) outputs.Write(target + ".rig", both.substr(0, split));
   outputs.Write(target + ".png", both.substr(split + 1));
 }
 
@@ -61,13 +65,11 @@ using Destination = std::function<fs::path(const fs::path& assetPath)>;
 
 void PlanDrawing(Publisher& publisher, const fs::path& file, const fs::path& folder, const Destination& destination) {
   const auto drawing = std::make_shared<const Drawing>(file, publisher.Source());
-  const auto publish = file.extension() == ".rig" ? PublishRig : PublishPicture;
   for (const Drawing::Variant& variant : drawing->Variants()) {
     const fs::path target = destination((folder / variant.name).lexically_normal());
-    publisher.Add(
-        {.name = target.lexically_relative(publisher.Resources().parent_path()),
-         .inputs = drawing->Files(),
-         .run = [=](Outputs& outputs) { publish(drawing->Expand(variant).document_element(), target, outputs); }});
+    publisher.Add({.name = target.lexically_relative(publisher.Resources().parent_path()),
+                   .inputs = drawing->Files(),
+                   .run = [=](Outputs& outputs) { Publish(*drawing, variant, target, outputs); }});
   }
 }
 

@@ -147,9 +147,14 @@ fs::path Drawing::Locate(const fs::path& from, std::string_view source) const {
   return (source.starts_with('/') ? _root / source.substr(1) : from.parent_path() / source).lexically_normal();
 }
 
+std::string Drawing::Read(const fs::path& file) {
+  const std::string text = ReadFile(_files.emplace_back(file));
+  _text += text;
+  return text;
+}
+
 pugi::xml_node Drawing::Load(const fs::path& file) {
-  _files.push_back(file);
-  const std::string text = ReadFile(file);
+  const std::string text = Read(file);
   pugi::xml_document& document = _documents.emplace_back();
   if (const auto result = document.load_string(text.c_str()); !result) {
     const auto line = std::count(text.begin(), text.begin() + result.offset, '\n') + 1;
@@ -162,8 +167,7 @@ pugi::xml_node Drawing::Load(const fs::path& file) {
   }
   for (const auto part : top.children("part")) _parts[part.attribute("id").value()] = part;
   for (const auto& found : top.select_nodes("//variants[@src]")) {
-    const fs::path table = _files.emplace_back(Locate(file, found.node().attribute("src").value()));
-    found.node().text().set(ReadFile(table).c_str());
+    found.node().text().set(Read(Locate(file, found.node().attribute("src").value())).c_str());
   }
   return top;
 }

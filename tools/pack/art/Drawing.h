@@ -28,6 +28,9 @@ class Drawing {
   /// The drawing's own file and all that it reads.
   const std::vector<std::filesystem::path>& Files() const { return _files; }
 
+  /// Their contents, one after the other.
+  const std::string& Text() const { return _text; }
+
   std::vector<Variant> Variants() const;
 
   /// The variant as plain XML: parts drawn, conditions decided and formulas filled in.
@@ -37,11 +40,13 @@ class Drawing {
   class Expansion;
 
   pugi::xml_node Load(const std::filesystem::path& file);
+  std::string Read(const std::filesystem::path& file);
   std::filesystem::path Locate(const std::filesystem::path& from, std::string_view source) const;
   pugi::xml_node Part(std::string_view id) const;
 
   std::filesystem::path _root;
   std::vector<std::filesystem::path> _files;
+  std::string _text;
   std::list<pugi::xml_document> _documents;
   std::map<std::string, pugi::xml_node, std::less<>> _parts;
   pugi::xml_node _top;
