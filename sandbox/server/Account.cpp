@@ -19,6 +19,11 @@ const Json& Account::operator[](const std::string& key) const {
   return found == _values.end() ? NONE : found->second;
 }
 
+Json Account::Take(const std::string& key) {
+  auto entry = _values.extract(key);
+  return entry ? std::move(entry.mapped()) : Json();
+}
+
 Json& Account::Table(const std::string& key) {
   Json& table = _values[key];
   if (table.is_null()) table = Json::array();

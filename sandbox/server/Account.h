@@ -21,6 +21,8 @@ class Account {
   /// Null until it is set. A reference stays good when other keys are added.
   Json& operator[](const std::string& key) { return _values[key]; }
   const Json& operator[](const std::string& key) const;
+  /// Removes a key and gives what it held.
+  Json Take(const std::string& key);
   /// A list, which starts empty.
   Json& Table(const std::string& key);
   const Json& Table(const std::string& key) const;

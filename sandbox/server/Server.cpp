@@ -7,6 +7,7 @@
 #include "base/Strings.h"
 #include "sandbox/server/JsonFile.h"
 #include "sandbox/server/RelativeTime.h"
+#include "sandbox/server/StartingAccount.h"
 #include "sandbox/server/StaticFiles.h"
 
 namespace VL::Sandbox {
@@ -55,7 +56,7 @@ Server::Server(Options options, const Clock& clock)
     : _options(std::move(options)),
       _clock(clock),
       _keys(LoadKeys(_options.state / "keys.json")),
-      _master(_options.content / "sandbox" / "master"),
+      _master(_options.content),
       _accounts(_options.state),
       _random(_options.seed) {}
 
@@ -118,7 +119,10 @@ int Server::LogIn(const std::string& deviceId) {
 int Server::CreateAccount() {
   Json start = ReadJsonFile(_options.content / "sandbox" / "accounts" / (_options.account + ".json"));
   ResolveDates(start, Now());
-  return _accounts.Create(Account(start));
+  const Request none;
+  Call call{none, _master, _accounts.All(), _random, Now(), Account(start)};
+  ExpandStartingAccount(call);
+  return _accounts.Create(std::move(call.account));
 }
 
 }  // namespace VL::Sandbox

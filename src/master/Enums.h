@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <type_traits>
 
 // The codes that master columns and server replies hold. Columns are plain numbers, so that a code this client does not
@@ -15,8 +16,8 @@ constexpr int ToInt(E code) {
 }
 
 // Lets a column be compared with a code: `item->type == EItemEffect::EXP_UP`.
-template <Code E>
-constexpr bool operator==(int column, E code) {
+template <std::same_as<int> Column, Code E>
+constexpr bool operator==(Column column, E code) {
   return column == ToInt(code);
 }
 

@@ -1,0 +1,201 @@
+#include "sandbox/server/Records.h"
+
+#include <algorithm>
+
+#include "base/DictionaryExtension.h"
+#include "master/ExStructs.h"
+#include "master/MasterData.h"
+#include "player/records/CharacterRecords.h"
+
+namespace VL::Sandbox {
+namespace {
+
+constexpr char CHARACTERS[] = "user_character";
+constexpr char SLOTS[] = "user_character_equipment";
+constexpr int DUPLICATE_POINTS = 10;
+
+constexpr EquipmentKind KINDS[] = {
+    {EItemCategory::EQUIPMENT_WEAPON, EEquipmentType::WEAPON, "m_equipment_weapon", "user_equipment_weapon",
+     "weapon_id", "user_equipment_weapon_sign", "user_weapon_id"},
+    {EItemCategory::EQUIPMENT_ARMOR, EEquipmentType::ARMOR, "m_equipment_armor", "user_equipment_armor", "armor_id",
+     "user_equipment_armor_sign", "user_armor_id"},
+    {EItemCategory::EQUIPMENT_ACCESSORY, EEquipmentType::ACCESSORY, "m_equipment_accessory", "user_equipment_accessory",
+     "accessory_id", nullptr, nullptr},
+};
+
+/// The ten values of a piece or a slot, with the code by which a rune raises each.
+struct Value {
+  const char* column;
+  ECharacterStatus status;
+  int EquipmentStatusParam::* sum;
+};
+
+constexpr Value VALUES[] = {
+    {"hp", ECharacterStatus::HP, &EquipmentStatusParam::HP},
+    {"st", ECharacterStatus::ST, &EquipmentStatusParam::ST},
+    {"attack", ECharacterStatus::ATTACK, &EquipmentStatusParam::Attack},
+    {"defense", ECharacterStatus::DEFENCE, &EquipmentStatusParam::Defense},
+    {"magic_attack", ECharacterStatus::MAGIC_ATTACK, &EquipmentStatusParam::MagicAttack},
+    {"magic_defense", ECharacterStatus::MAGIC_DEFENCE, &EquipmentStatusParam::MagicDefense},
+    {"fire", ECharacterStatus::FIRE, &EquipmentStatusParam::Fire},
+    {"thunder", ECharacterStatus::THUNDER, &EquipmentStatusParam::Thunder},
+    {"water", ECharacterStatus::WATER, &EquipmentStatusParam::Water},
+    {"earth", ECharacterStatus::EARTH, &EquipmentStatusParam::Earth},
+};
+
+template <class Key>
+const EquipmentKind& KindWith(Key EquipmentKind::* column, Key key) {
+  const auto* found = std::ranges::find(KINDS, key, column);
+  if (found == std::end(KINDS)) Refuse("装備の種類が正しくありません。");
+  return *found;
+}
+
+void WriteValues(Json& record, const EquipmentStatusParam& sum) {
+  for (const Value& value : VALUES) record[value.column] = sum.*value.sum;
+}
+
+const StructCharacter& CharacterRow(const Call& call, int characterId) {
+  const StructCharacter* row = call.master.Typed().GetCharacter_ID(characterId);
+  if (!row) Refuse("キャラクターが見つかりません。");
+  return *row;
+}
+
+Json& Character(Call& call, int characterId) { return call.account.Get(CHARACTERS, {{"character_id", characterId}}); }
+
+void LearnSkills(Call& call, const StructCharacter& row) {
+  const auto learn = [&](const char* table, int skillId) {
+    if (skillId > 0) call.account.Add(table, {{"character_id", row.id}, {"skill_id", skillId}, {"lv", 1}});
+  };
+  for (const auto& [kind, skillId] :
+       {std::pair(row.skill_type_1, row.skill_effect_1), std::pair(row.skill_type_2, row.skill_effect_2)}) {
+    if (kind == ESkillUseful::QUEST) learn("user_character_skill", skillId);
+    if (kind == ESkillUseful::GVG) learn("user_character_skill_gvg", skillId);
+  }
+  learn("user_character_skill_gvg_passive", row.skill_gvg_id);
+}
+
+struct WornPiece {
+  const Json& piece;
+  const Json& row;
+};
+
+WornPiece PieceIn(Call& call, const Json& slot) {
+  const auto& kind = EquipmentKind::Of(slot.at("category").get<EEquipmentType>());
+  const Json& piece = call.account.Get(kind.table, {{"id", slot.at("user_equipment_id")}});
+  return {piece, call.master.Get(kind.masterTable, piece.at(kind.masterIdColumn).get<int>())};
+}
+
+void FoldBonus(Call& call, Json& slot) {
+  const int characterId = slot.at("character_id");
+  const int level = Character(call, characterId).at("lv");
+  const int bonusId = SafeLoad<int>(PieceIn(call, slot).row, "equipment_bonus_id");
+  EquipmentStatusParam sum;
+  for (const StructEquipmentBonus* row : call.master.Typed().GetEquipmentBonus_ID(bonusId)) {
+    if (const auto bonus = ExStructEquipmentBonus::GetStatus(*row, CharacterRow(call, characterId), level)) {
+      sum.Add(*bonus);
+    }
+  }
+  WriteValues(slot, sum);
+}
+
+void FoldSigns(Call& call, const EquipmentKind& kind, Json& piece) {
+  EquipmentStatusParam sum;
+  for (const Json& sign : SelectRows(call.account.Table(kind.signTable), {{kind.signOwnerColumn, piece.at("id")}})) {
+    const Json& rune = call.master.Get("m_item_sign", sign.at("sign_id").get<int>());
+    for (const Value& value : VALUES) {
+      if (rune.at("character_status_1").get<int>() == value.status) sum.*value.sum += rune.at("value_1").get<int>();
+      if (rune.at("character_status_2").get<int>() == value.status) sum.*value.sum += rune.at("value_2").get<int>();
+    }
+  }
+  WriteValues(piece, sum);
+}
+
+}  // namespace
+
+const EquipmentKind& EquipmentKind::Of(EItemCategory category) { return KindWith(&EquipmentKind::category, category); }
+
+const EquipmentKind& EquipmentKind::Of(EEquipmentType type) { return KindWith(&EquipmentKind::type, type); }
+
+Json& AddCharacter(Call& call, int characterId) {
+  const StructCharacter& row = CharacterRow(call, characterId);
+  if (Json* owned = call.account.Find(CHARACTERS, {{"character_id", characterId}})) {
+    (*owned)["app"] = owned->at("app").get<int>() + DUPLICATE_POINTS;
+    return *owned;
+  }
+  LearnSkills(call, row);
+  Json character = {{"character_id", characterId}, {"lv", 1}};
+  for (const char* column : {"exp", "rank", "app", "hp", "st", "strength", "toughness", "magic", "mind", "agility",
+                             "luck", "is_in_expedition"}) {
+    character[column] = 0;
+  }
+  return call.account.Add(CHARACTERS, std::move(character));
+}
+
+int ExperienceFor(const Call& call, int characterId, int level) {
+  const auto* growth = call.master.Typed().GetCharacterGrowth_ID(CharacterRow(call, characterId).character_growth_id);
+  if (!growth) Refuse("成長データが見つかりません。");
+  return ExStructCharacterGrowth::GetNextExp(*growth, level);
+}
+
+void AddExperience(Call& call, int characterId, int exp) {
+  Json& character = Character(call, characterId);
+  const API::user_character before(character);
+  const int cap = before.GetMaxLv(&CharacterRow(call, characterId));
+  const int total = before.exp + std::min(exp, ExperienceFor(call, characterId, cap) - before.exp);
+  int level = before.lv;
+  while (level < cap && total >= ExperienceFor(call, characterId, level + 1)) ++level;
+  character["exp"] = total;
+  character["lv"] = level;
+
+  // Some bonuses begin at a level.
+  for (Json& slot : call.account.Table(SLOTS)) {
+    if (Matches(slot, {{"character_id", characterId}})) FoldBonus(call, slot);
+  }
+}
+
+int MaxHp(Call& call, int characterId) {
+  int worn = 0;
+  for (const Json& slot : SelectRows(call.account.Table(SLOTS), {{"character_id", characterId}})) {
+    const auto [piece, row] = PieceIn(call, slot);
+    worn += SafeLoad<int>(slot, "hp") + SafeLoad<int>(piece, "hp") + SafeLoad<int>(row, "hp");
+  }
+  return API::user_character(Character(call, characterId)).GetHP(&CharacterRow(call, characterId)) + std::max(worn, 0);
+}
+
+Json& AddEquipment(Call& call, EItemCategory category, int masterId) {
+  const auto& kind = EquipmentKind::Of(category);
+  const Json& row = call.master.Get(kind.masterTable, masterId);
+  Json piece = {{"id", NextId(call.account.Table(kind.table))},
+                {kind.masterIdColumn, masterId},
+                {"is_locked", 0},
+                {"created_at", call.now.ToString()},
+                {"updated_at", call.now.ToString()}};
+  if (kind.signTable) {
+    piece["slot_num"] = row.at("first_sign_num");
+    WriteValues(piece, {});
+  }
+  return call.account.Add(kind.table, std::move(piece));
+}
+
+void Equip(Call& call, int characterId, EEquipmentType type, int slotNo, int pieceId) {
+  Json slot = {
+      {"character_id", characterId}, {"category", ToInt(type)}, {"slot_no", slotNo}, {"user_equipment_id", pieceId}};
+  FoldBonus(call, slot);
+  Json& slots = call.account.Table(SLOTS);
+  RemoveRows(slots, {{"category", ToInt(type)}, {"user_equipment_id", pieceId}});
+  RemoveRows(slots, {{"character_id", characterId}, {"category", ToInt(type)}, {"slot_no", slotNo}});
+  call.account.Add(SLOTS, std::move(slot));
+}
+
+void SetSign(Call& call, EEquipmentType type, int pieceId, int slotNo, int signId) {
+  const auto& kind = EquipmentKind::Of(type);
+  Json& piece = call.account.Get(kind.table, {{"id", pieceId}});
+  if (slotNo < 1 || slotNo > SafeLoad<int>(piece, "slot_num")) Refuse("この刻印枠は使用できません。");
+  RemoveRows(call.account.Table(kind.signTable), {{kind.signOwnerColumn, pieceId}, {"slot_no", slotNo}});
+  if (signId != 0) {
+    call.account.Add(kind.signTable, {{kind.signOwnerColumn, pieceId}, {"slot_no", slotNo}, {"sign_id", signId}});
+  }
+  FoldSigns(call, kind, piece);
+}
+
+}  // namespace VL::Sandbox

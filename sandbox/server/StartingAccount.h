@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sandbox/server/Call.h"
+
+namespace VL::Sandbox {
+
+/// Turns the short lists of a starting account ("start_characters", "start_equipment", "start_parties") into records,
+/// so that they always agree with the master data. docs/player-data.md shows how they are written.
+void ExpandStartingAccount(Call& call);
+
+}  // namespace VL::Sandbox
