@@ -26,8 +26,12 @@ std::string NewKey(size_t length) {
 /// The client names its cached files with the string cipher, so the keys must stay the same from run to run.
 Settings LoadKeys(const std::filesystem::path& file) {
   if (!Files::Exists(file)) {
-    WriteJsonFile(
-        file, {{"bodyKey", NewKey(32)}, {"bodyIv", NewKey(16)}, {"stringKey", NewKey(32)}, {"stringIv", NewKey(32)}});
+    WriteJsonFile(file, {{"bodyKey", NewKey(32)},
+                         {"bodyIv", NewKey(16)},
+                         {"stringKey", NewKey(32)},
+                         {"stringIv", NewKey(32)},
+                         {"bannerKey", NewKey(32)},
+                         {"bannerIv", NewKey(32)}});
   }
   const Json stored = ReadJsonFile(file);
   Settings keys;
@@ -35,6 +39,8 @@ Settings LoadKeys(const std::filesystem::path& file) {
   keys.bodyIv = stored.at("bodyIv");
   keys.stringKey = stored.at("stringKey");
   keys.stringIv = stored.at("stringIv");
+  keys.bannerKey = stored.at("bannerKey");
+  keys.bannerIv = stored.at("bannerIv");
   return keys;
 }
 

@@ -166,7 +166,7 @@ class AssetPaths {
   static std::string GetSkillPassive();
   static std::string GetAliment(int ailmentType);
   static std::string GetStatusIconPath(ECharacterStatus status);
-  /// The physical and magic status icons (31, 32) come in a buff and a debuff form, chosen by the skill type.
+  /// The physical and magic status icons (31, 32) come in an attack and a defence form, chosen by the skill type.
   static std::string GetElement(int element, int type);
   static std::string GetElement(ECharacterStatus statusElement);
 

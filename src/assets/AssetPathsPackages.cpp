@@ -1,11 +1,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <vector>
 
 #include "assets/AssetPaths.h"
+#include "base/Strings.h"
 
 namespace VL {
 namespace {
@@ -81,23 +80,6 @@ constexpr std::string_view BUILT_IN[] = {
 };
 // clang-format on
 
-std::string Lowered(std::string text) {
-  for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return text;
-}
-
-std::vector<std::string> SplitAtSlashes(std::string_view path) {
-  std::vector<std::string> parts(1);
-  for (const char letter : path) {
-    if (letter == '/') {
-      parts.emplace_back();
-    } else {
-      parts.back() += letter;
-    }
-  }
-  return parts;
-}
-
 /// What a package's name carries after the row's own, for the parts of a path below the row's folder.
 std::vector<std::string> Suffixes(const AssetPaths::PathDetail& row, std::vector<std::string> parts) {
   const bool isNumbered = row.split != 1;
@@ -137,17 +119,14 @@ std::string AssetPaths::GetAssetPath(std::string_view path) {
       std::ranges::find_if(PATH_ASSET, [&](const PathDetail& each) { return path.starts_with(each.path); });
   if (row == PATH_ASSET.end()) return {};
   std::string name(row->asset);
-  for (const auto& suffix : Suffixes(*row, SplitAtSlashes(path.substr(row->path.size())))) name += "_" + suffix;
-  return Lowered(name) + ASSET_EXTENSION;
+  for (const auto& suffix : Suffixes(*row, Strings::Split(path.substr(row->path.size()), "/"))) name += "_" + suffix;
+  return Strings::ToLower(name) + ASSET_EXTENSION;
 }
 
-std::string AssetPaths::GetEntryName(std::string_view file) { return Lowered(fmt::format("assets/{}", file)); }
+std::string AssetPaths::GetEntryName(std::string_view file) { return Strings::ToLower(fmt::format("assets/{}", file)); }
 
 int AssetPaths::ConvFileNameToNumber(std::string_view file) {
-  const std::string_view stem = file.substr(0, file.find('.'));
-  int number = 0;
-  const auto result = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-  return result.ptr == stem.data() + stem.size() ? number : 0;
+  return Strings::TryParseInt(file.substr(0, file.find('.'))).value_or(0);
 }
 
 }  // namespace VL

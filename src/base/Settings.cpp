@@ -27,6 +27,8 @@ constexpr Field FIELDS[] = {
     {"imageStg", &Settings::imageStg},         {"socialUrl", &Settings::socialUrl},
     {"bodyKey", &Settings::bodyKey},           {"bodyIv", &Settings::bodyIv},
     {"stringKey", &Settings::stringKey},       {"stringIv", &Settings::stringIv},
+    {"bannerKey", &Settings::bannerKey},       {"bannerIv", &Settings::bannerIv},
+    {"adAppKey", &Settings::adAppKey},         {"adAppSalt", &Settings::adAppSalt},
     {"packageId", &Settings::packageId},       {"storePublicKey", &Settings::storePublicKey},
 
 };

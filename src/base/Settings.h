@@ -27,6 +27,10 @@ struct Settings {
 
   // The body cipher's key (32 characters) and vector (16), and the string cipher's (32 each).
   std::string bodyKey, bodyIv, stringKey, stringIv;
+  // The banner cache's two cipher texts (32 characters each).
+  std::string bannerKey, bannerIv;
+  // What the ad-measurement service has issued for the game.
+  std::string adAppKey, adAppSalt;
   // The game's id in the app store, and the store's public key.
   std::string packageId, storePublicKey;
 

@@ -1,16 +1,21 @@
 #include "main/Game.h"
 
 #include "app/screen/MVPManager.h"
+#include "assets/AssetManager.h"
+#include "assets/BannerCache.h"
+#include "assets/OSInfo.h"
 #include "base/Constants.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
 #include "engine/http/Http.h"
 #include "engine/markup/Templates.h"
 #include "master/DBManager.h"
 #include "platform/Device.h"
+#include "player/PushNotification.h"
 #include "player/UserDataManager.h"
 
 namespace VL {
@@ -25,6 +30,9 @@ struct Game::Managers {
   Engine engine;
   Http http;
   DBManager master;
+  OSInfo osInfo;
+  AssetManager assets;
+  PushNotification notifications;
   UserDataManager player;
 };
 
@@ -32,6 +40,11 @@ Game::Game(Setup setup) : _managers(std::make_unique<Managers>(setup)) {
   const std::filesystem::path resources = Files::InstallFolder() / "resources";
   _managers->engine.Mount(std::make_shared<FolderSource>(resources));
   Templates::Inst().AddResources(resources);
+  if (setup.audio) Audio::Inst().SetOutput(*setup.audio);
+  _managers->master.onCacheClear = [] {
+    BannerCache::Clear();
+    AssetManager::Inst().CacheClear();
+  };
   _managers->player.hooks.refreshHeader = MVPManager::RefreshHeader;
   _managers->player.hooks.onInitialized = [] {
     if (MVPManager::Exists()) MVPManager::Inst().IsUpdateAP = true;

@@ -22,6 +22,8 @@ void DesktopDevice::SetKeepAwake(bool keepAwake) {
   }
 }
 
+void DesktopDevice::WriteLog(const std::string& line) { SDL_LogInfo(SDL_LOG_CATEGORY_SYSTEM, "%s", line.c_str()); }
+
 void DesktopDevice::Launch(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
 }  // namespace VL

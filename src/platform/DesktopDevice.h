@@ -12,6 +12,7 @@ class DesktopDevice : public Device {
   void SetClipboard(const std::string& text) override;
   std::string Clipboard() const override;
   void SetKeepAwake(bool keepAwake) override;
+  void WriteLog(const std::string& line) override;
 
  protected:
   void Launch(const std::string& url) override;

@@ -67,6 +67,13 @@ class Device : public Singleton<Device> {
   const Insets& SafeAreaInsets() const { return _insets; }
   void SetSafeAreaInsets(const Insets& insets) { _insets = insets; }
 
+  /// The picture quality that the player chose: 0 high, 1 middle, 2 low.
+  int QualityLevel() const { return _qualityLevel; }
+  void SetQualityLevel(int level) { _qualityLevel = level; }
+
+  /// The system's own log, which stays on when the game's is switched off.
+  virtual void WriteLog(const std::string& /*line*/) {}
+
   /// Called once a frame.
   void Update() { _store.Update(); }
 
@@ -87,6 +94,7 @@ class Device : public Singleton<Device> {
   std::vector<std::string> _openedURLs;
   std::optional<std::int64_t> _pretendedFreeSpace;
   Insets _insets;
+  int _qualityLevel = 0;
   bool _isKeptAwake = false;
 };
 

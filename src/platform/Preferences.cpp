@@ -1,18 +1,15 @@
 #include "platform/Preferences.h"
 
-#include <charconv>
-#include <fstream>
 #include <stdexcept>
 
+#include "base/Files.h"
 #include "base/Json.h"
+#include "base/Strings.h"
 
 namespace VL {
 
-namespace fs = std::filesystem;
-
-Preferences::Preferences(fs::path file) : _file(std::move(file)) {
-  std::ifstream stream(_file);
-  const Json stored = Json::parse(stream, nullptr, false);
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+  const Json stored = Json::parse(Files::Read(_file).value_or(""), nullptr, false);
   if (!stored.is_object()) return;
   for (const auto& [key, value] : stored.items()) {
     if (value.is_string()) _values[key] = value.get<std::string>();
@@ -27,10 +24,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-  const std::string text = GetString(key);
-  int value = fallback;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return Strings::TryParseInt(GetString(key)).value_or(fallback);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
@@ -49,14 +43,8 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
   if (!_hasChanges) return;
-  const fs::path temporary = _file.string() + ".tmp";
-  std::ofstream stream(temporary);
-  // Closed to others while it is still empty.
-  fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write);
-  stream << Json(_values).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-  stream.close();
-  if (stream.fail()) throw std::runtime_error("cannot write " + temporary.string());
-  fs::rename(temporary, _file);
+  const std::string text = Json(_values).dump(2, ' ', false, Json::error_handler_t::replace);
+  if (!Files::Write(_file, text, Files::Access::OWNER_ONLY)) throw std::runtime_error("cannot write " + _file.string());
   _hasChanges = false;
 }
 

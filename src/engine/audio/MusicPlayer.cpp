@@ -10,6 +10,12 @@ bool IsSameTrack(const AudioClipPtr& a, const AudioClipPtr& b) { return a && b ?
 
 }  // namespace
 
+void MusicPlayer::MoveTo(AudioOutput& output) {
+  _output = &output;
+  _output->SetMusicVolume(AudibleVolume());
+  _output->SetMusic(_playing, _loop);
+}
+
 bool MusicPlayer::Play(AudioClipPtr clip, bool loop, float fadeTime) {
   if (IsSameTrack(clip, _isFadingOut ? _next : _playing)) return false;
   // A track that is asked for again while it fades out simply comes back up.
@@ -22,7 +28,7 @@ bool MusicPlayer::Play(AudioClipPtr clip, bool loop, float fadeTime) {
 
 void MusicPlayer::SetVolume(float volume) {
   _volume = volume;
-  _output.SetMusicVolume(AudibleVolume());
+  _output->SetMusicVolume(AudibleVolume());
 }
 
 void MusicPlayer::Update(float seconds) {
@@ -36,7 +42,7 @@ void MusicPlayer::Update(float seconds) {
     if (_playing && !_loop && _position >= _playing->Length()) Start(nullptr);
     return;
   }
-  _output.SetMusicVolume(AudibleVolume());
+  _output->SetMusicVolume(AudibleVolume());
   if (_isFadingOut && _fadeOutLeft <= 0) Start(std::exchange(_next, nullptr));
 }
 
@@ -44,7 +50,7 @@ void MusicPlayer::Start(AudioClipPtr clip) {
   _playing = std::move(clip);
   _isFadingOut = false;
   _position = 0;
-  _output.SetMusic(_playing, _loop);
+  _output->SetMusic(_playing, _loop);
 }
 
 }  // namespace VL

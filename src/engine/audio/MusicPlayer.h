@@ -7,10 +7,10 @@ namespace VL {
 /// Plays one track at a time and fades from one to the next. The latest request always wins.
 class MusicPlayer {
  public:
-  explicit MusicPlayer(AudioOutput& output) : _output(output) {}
-  ~MusicPlayer() { _output.SetMusic(nullptr, false); }
-  MusicPlayer(const MusicPlayer&) = delete;
-  MusicPlayer& operator=(const MusicPlayer&) = delete;
+  explicit MusicPlayer(AudioOutput& output) : _output(&output) {}
+
+  /// The track starts over on the new output.
+  void MoveTo(AudioOutput& output);
 
   /// Fades out over `fadeTime` seconds and then fades the clip in over as many. Asking for the track that is already
   /// playing or coming changes nothing and gives false.
@@ -29,7 +29,7 @@ class MusicPlayer {
  private:
   void Start(AudioClipPtr clip);
 
-  AudioOutput& _output;
+  AudioOutput* _output;
   AudioClipPtr _playing;
   AudioClipPtr _next;
   float _volume = 1;

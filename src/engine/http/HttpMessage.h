@@ -14,9 +14,6 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 /// The value of the first field of that name, in any letter case.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
 
-/// Percent-encodes every byte but letters, digits and "-._~".
-std::string EscapeUriData(std::string_view text);
-
 enum class HttpMethod { GET, POST };
 
 struct HttpRequest {
