@@ -8,7 +8,8 @@ solvantide_program(solvantide-drive tools/drive/Main.cpp vl_drive vl_test_scenes
 solvantide_program(solvantide-tests tests/Main.cpp
   vl_tests vl_test_support vl_test_scenes vl_drive vl_pack vl_sandbox ${CLIENT} GTest::gtest GTest::gmock)
 solvantide_program(solvantide-bench bench/Main.cpp
-  vl_bench vl_test_support vl_test_scenes vl_drive vl_sandbox ${CLIENT} benchmark::benchmark GTest::gtest GTest::gmock)
+  vl_bench vl_test_support vl_test_scenes vl_drive vl_pack
+  vl_sandbox ${CLIENT} benchmark::benchmark GTest::gtest GTest::gmock)
 
 # One process for each test file: starting a sanitized program costs more than most tests do.
 file(GLOB_RECURSE TEST_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*Test.cpp)
