@@ -25,33 +25,36 @@ fs::path SandboxFile(const Publisher& publisher, const std::string& folder, cons
 }
 
 void AddJoin(Publisher& publisher, const Paths& files, const fs::path& target) {
-  publisher.Add({.name = target.lexically_relative(publisher.Content()), .inputs = files, .run = [files, target](Outputs& outputs) {
-    outputs.Write(target, JoinTopics(files).dump());
-  }});
+  publisher.Add({.name = target.lexically_relative(publisher.Content()),
+                 .inputs = files,
+                 .run = [files, target](Outputs& outputs) { outputs.Write(target, JoinTopics(files).dump()); }});
 }
 
 // A change to a record's columns must publish its table again.
 std::string LayoutOf(DBNames table) {
   const TableFormat& format = TableFormat::Of(table);
   std::string layout(format.key);
-  for (const auto& column : format.columns()) layout += fmt::format(" {}:{}", column.name, static_cast<int>(column.type));
+  for (const auto& column : format.columns())
+    layout += fmt::format(" {}:{}", column.name, static_cast<int>(column.type));
   return layout;
 }
 
 void AddTable(Publisher& publisher, DBNames table, const Paths& files) {
   const std::string name(NameOf(table));
   publisher.Add({.name = name, .inputs = files, .recipe = LayoutOf(table), .run = [=, &publisher](Outputs& outputs) {
-    TableBuilder builder(table);
-    for (const auto& file : files) builder.Add(ReadJson(file), file.lexically_relative(publisher.Source()));
-    outputs.Write(StagedTables(publisher) / FileNameOf(table), builder.Bytes());
-    outputs.Write(SandboxFile(publisher, "master", name), builder.ToJson().dump());
-  }});
+                   TableBuilder builder(table);
+                   for (const auto& file : files)
+                     builder.Add(ReadJson(file), file.lexically_relative(publisher.Source()));
+                   outputs.Write(StagedTables(publisher) / FileNameOf(table), builder.Bytes());
+                   outputs.Write(SandboxFile(publisher, "master", name), builder.ToJson().dump());
+                 }});
 }
 
 void BuildTables(Publisher& publisher) {
   std::map<std::string, Paths> sources;
   for (const DBNames table : AllDBNames()) sources[std::string(NameOf(table))];
-  for (const auto& file : ListFiles(publisher.Source() / "sandbox/content/master", ".json")) sources[file.stem()].push_back(file);
+  for (const auto& file : ListFiles(publisher.Source() / "sandbox/content/master", ".json"))
+    sources[file.stem()].push_back(file);
 
   for (const auto& [name, files] : sources) {
     if (const auto table = FindDBName(name)) {
@@ -97,8 +100,8 @@ void Stamp(const Paths& tables, const fs::path& folder, Outputs& outputs) {
 void PublishTables(Publisher& publisher) {
   const Paths tables = ListFiles(StagedTables(publisher), ".db");
   publisher.Add({.name = TimestampList::FILE_NAME, .inputs = tables, .run = [tables, &publisher](Outputs& outputs) {
-    Stamp(tables, publisher.Content() / "master", outputs);
-  }});
+                   Stamp(tables, publisher.Content() / "master", outputs);
+                 }});
 }
 
 const StepRegistrar TABLES("master tables", Stage::SOURCES, BuildTables);

@@ -50,12 +50,14 @@ void WriteCell(MessagePackWriter& writer, const Json& value, Type type) {
 
 }  // namespace
 
-TableBuilder::TableBuilder(DBNames table) : _table(table), _format(TableFormat::Of(table)), _columns(_format.columns()) {}
+TableBuilder::TableBuilder(DBNames table)
+    : _table(table), _format(TableFormat::Of(table)), _columns(_format.columns()) {}
 
 void TableBuilder::Add(const Json& source, const std::string& origin) {
   const Json sheet = source.is_object() ? source : Json{{"rows", source}};
   for (const auto& [part, value] : sheet.items()) {
-    const bool isKnown = part == "defaults" ? value.is_object() : (part == "rows" || part == "columns") && value.is_array();
+    const bool isKnown =
+        part == "defaults" ? value.is_object() : (part == "rows" || part == "columns") && value.is_array();
     if (!isKnown) throw std::runtime_error(fmt::format("{}: \"{}\" is unknown or malformed", origin, part));
   }
   const Json heading = sheet.value("columns", Json::array());
@@ -109,7 +111,8 @@ std::string TableBuilder::Bytes() const {
     writer.WriteArrayHeader(rows.size());
     for (const Row* row : rows) {
       writer.WriteArrayHeader(_columns.size());
-      for (std::size_t index = 0; index < _columns.size(); ++index) WriteCell(writer, row->values[index], _columns[index].type);
+      for (std::size_t index = 0; index < _columns.size(); ++index)
+        WriteCell(writer, row->values[index], _columns[index].type);
     }
     tables[MasterTableFile::KeyOf(_table, seat)] = writer.Bytes();
   }
