@@ -9,9 +9,7 @@
 #include "base/Log.h"
 #include "engine/draw/Sprites.h"
 #include "engine/markup/Templates.h"
-namespace VL {
-using RigDataPtr = std::shared_ptr<const RigData>;
-}
+#include "engine/rig/RigData.h"
 #include "platform/Device.h"
 
 namespace VL {
@@ -95,6 +93,7 @@ void AssetManager::CacheClear() {
 
 RigDataPtr AssetManager::LoadRig(const std::string& path) {
   RigDataPtr& rig = _rigs[path];
+  if (!rig) rig = RigData::Load(path);
   if (!rig) LogMissing(path, ".rig");
   return rig;
 }
