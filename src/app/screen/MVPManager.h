@@ -34,12 +34,12 @@ class MVPManager : public Component {
   static SceneRoot GetSceneRoot() { return Inst()._sceneRoot; }
   static SceneRoot RootOf(EUINames screen);
 
-  explicit MVPManager(SceneRoot root) : _sceneRoot(root) {}
+  MVPManager(SceneRoot root, Node& mainCanvas, Node& subCanvas);
 
   /// The screens of this root, the header and the footer.
-  Node& UICanvas() const;
+  Node& UICanvas() const { return *_uiCanvasSafeArea; }
   /// The popups and the screens of root None.
-  Node& SubCanvas() const;
+  Node& SubCanvas() const { return *_subCanvasSafeArea; }
   /// The transition, the loading overlay and the tap effects; it outlasts scenes.
   static Node& FrontCanvas();
 
@@ -92,6 +92,9 @@ class MVPManager : public Component {
   static void SetupStg();
   static void SetupDev();
 
+  /// The sorting orders of the canvases; a node's own order should stay between its canvas's and the next.
+  static constexpr int MAIN_ORDER = 0, SUB_ORDER = 1000, FRONT_ORDER = 2000;
+
   void Awake() override;
   void Update() override;
 
@@ -127,6 +130,8 @@ class MVPManager : public Component {
   void ConfirmRetire(Ref<PopupDialogSmall> dialog, int questID, Action<> cancelAction);
 
   SceneRoot _sceneRoot;
+  Ref<Node> _uiCanvasSafeArea;
+  Ref<Node> _subCanvasSafeArea;
   State _state = SteteStandBy;
   OrderedMap<EUINames, Record> _stack;
   std::deque<Record> _reserve;
