@@ -1,0 +1,40 @@
+# Shared by ./play, ./check and the other scripts, which source it from the repository's root.
+
+say() { printf '\033[1m== %s\033[0m\n' "$*"; }
+
+fail() {
+  echo "$0: $*" >&2
+  exit 1
+}
+
+install_packages() {
+  local package missing=() sudo=()
+  while read -r package; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+  done < <(grep -vE '^(#|$)' packages.txt)
+  ((${#missing[@]})) || return 0
+
+  say "Installing ${missing[*]}"
+  ((EUID == 0)) || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  say "Building ($preset)"
+  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+  cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# wait_until SECONDS COMMAND...
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
+  done
+}
