@@ -4,12 +4,19 @@
 #include "engine/Ui.h"
 #include "engine/draw/Graphic.h"
 #include "engine/tween/Tween.h"
-#include "ui/ColorUtils.h"
 
 namespace VL {
 namespace {
 
 const RegisterComponent<PartsTouchEffect> REGISTRATION("PartsTouchEffect");
+
+constexpr Color TouchBlue_1 = Color::Bytes(45, 182, 255, 255);
+constexpr Color TouchBlue_2 = Color::Bytes(45, 182, 255, 40);
+constexpr Color TouchBlue_4 = Color::Bytes(5, 22, 255, 0);
+constexpr Color TouchBlue_w_1 = Color::Bytes(182, 217, 255, 255);
+constexpr Color TouchBlue_w_2 = Color::Bytes(182, 217, 255, 170);
+constexpr Color TouchBlue_w_3 = Color::Bytes(30, 120, 255, 170);
+constexpr Color TouchBlue_w_4 = Color::Bytes(30, 120, 255, 0);
 
 constexpr float FADE_IN_TIME = 0.01f;
 constexpr float LIFE_TIME = 5;
@@ -48,13 +55,13 @@ void PartsTouchEffect::Bind(Binder& children) {
 
 void PartsTouchEffect::Init() {
   GetNode().SetAlpha(0);
-  for (const Ref<Graphic>& ring : _efCircleFlareInside) ring->SetColor(ColorUtils::TouchBlue_w_1);
-  _efTapHex[0]->SetColor(ColorUtils::TouchBlue_1);
+  for (const Ref<Graphic>& ring : _efCircleFlareInside) ring->SetColor(TouchBlue_w_1);
+  _efTapHex[0]->SetColor(TouchBlue_1);
   // A generator of its own, so that taps do not change the game's rolls.
   RandomSource random(Engine::Inst().FrameCount());
   for (size_t i = 0; const SmallHexagon& place : SMALL_HEXAGONS) {
     Graphic& hexagon = *_efTapHex[++i];
-    hexagon.SetColor(ColorUtils::TouchBlue_w_1);
+    hexagon.SetColor(TouchBlue_w_1);
     hexagon.GetNode().SetScale(0);
     hexagon.GetNode().SetPosition({static_cast<float>(random.Range(place.fromX, place.toX)),
                                    static_cast<float>(random.Range(place.fromY, place.toY))});
@@ -73,20 +80,20 @@ Task PartsTouchEffect::Animate() {
 
 void PartsTouchEffect::AnimateHexagons() {
   Tween::Scale(_efTapHex[0], 1, 0.5f);
-  TintInTurn(_efTapHex[0], {{ColorUtils::TouchBlue_2, 0.5f}, {ColorUtils::TouchBlue_4, 0.5f}});
-  _efTapHex[3]->SetColor(ColorUtils::TouchBlue_w_3);
+  TintInTurn(_efTapHex[0], {{TouchBlue_2, 0.5f}, {TouchBlue_4, 0.5f}});
+  _efTapHex[3]->SetColor(TouchBlue_w_3);
   for (size_t i = 0; const SmallHexagon& timing : SMALL_HEXAGONS) {
     const Ref<Graphic>& hexagon = _efTapHex[++i];
     Tween::Scale(hexagon, 0.4f, 0.5f).SetDelay(timing.growDelay);
-    Tween::Tint(hexagon, ColorUtils::TouchBlue_w_4, 0.5f).SetDelay(timing.fadeDelay);
+    Tween::Tint(hexagon, TouchBlue_w_4, 0.5f).SetDelay(timing.fadeDelay);
   }
 }
 
 void PartsTouchEffect::AnimateFlares() {
-  const Color pale = ColorUtils::TouchBlue_w_2;
-  const Color gone = ColorUtils::TouchBlue_w_4;
+  const Color pale = TouchBlue_w_2;
+  const Color gone = TouchBlue_w_4;
   Tween::Scale(_efLight1, 0, 0.16f);
-  TintInTurn(_efLight1, {{pale, 0.16f}, {ColorUtils::TouchBlue_w_3, 0.16f}, {gone, 0.8f}});
+  TintInTurn(_efLight1, {{pale, 0.16f}, {TouchBlue_w_3, 0.16f}, {gone, 0.8f}});
 
   Tween::Scale(_efCircleFlareInside[0], 1, 0.16f);
   TintInTurn(_efCircleFlareInside[0], {{pale, 0.1f}, {gone, 0.25f, 0.1f}});

@@ -81,10 +81,9 @@ Ref<EffectButton> PopupBaseSpread::AddButton(BUTTON_TYPE buttonType, std::string
                                              Action<> clickEvent) {
   const ButtonParam& param = BUTTON_PARAMS[static_cast<int>(buttonType)];
   const Ref<EffectButton> button = Instantiate<EffectButton>("PartsPopupButton", FramePart("windowItem"));
-  button->GetNode().GetComponentInChildren<Image>(Hidden::Include)->SetSprite(std::string("Textures/common/") + param.imageName);
-  Text& label = *button->GetNode().GetComponentInChildren<Text>(Hidden::Include);
-  label.SetColor(param.textColor);
-  label.SetText(std::string(buttonText));
+  button->MainTex()->LoadSprite(std::string("Textures/common/") + param.imageName);
+  button->InitTextColor(param.textColor);
+  button->SetLabel(buttonText);
   button->GetNode().SetPosition({x, y});
   button->OnClick(std::move(clickEvent));
   return _createButtonList.emplace_back(button);

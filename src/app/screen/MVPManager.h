@@ -124,7 +124,6 @@ class MVPManager : public Component {
   void StepAP();
   void StepTap();
 
-  void TakeOverQuestTop(const Json& reply);
   void OfferToDropBrokenQuest(Action<> then);
   void ResumeQuest(Ref<PopupDialogSmall> dialog, int questID);
   void ConfirmRetire(Ref<PopupDialogSmall> dialog, int questID, Action<> cancelAction);

@@ -4,9 +4,9 @@
 #include "app/screen/BPresenter.h"
 #include "app/screen/MVPManager.h"
 #include "app/screen/ScreenRoles.h"
-#include "assets/PushNotification.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "player/PushNotification.h"
 #include "player/UserDataManager.h"
 
 namespace VL {
@@ -49,7 +49,7 @@ void MVPManager::SetGvGEntries(bool is_gvg_active, std::vector<int> guild_battle
 
 void MVPManager::StepAP() {
   if (!IsUpdateAP) return;
-  const auto status = UserDataManager::Inst().GetUserStatus();
+  const auto status = UserDataManager::Inst()._user_status;
   HeaderRole* header = As<HeaderRole>(_headerPresenter);
   if (!status || !header) return;
   IsUpdateAP = false;

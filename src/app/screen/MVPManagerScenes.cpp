@@ -5,12 +5,10 @@
 #include "app/screen/BPresenter.h"
 #include "app/screen/CanvasHelper.h"
 #include "app/screen/MVPManager.h"
-#include "assets/AssetManager.h"
 #include "base/Log.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Stage.h"
-#include "net/APIManager.h"
 #include "player/UserDataManager.h"
 
 namespace VL {
@@ -103,25 +101,11 @@ void MVPManager::EnterFirstScreen(const Record& handedOver) {
   if (handedOver && handedOver->name != ownScreen) {
     ChangeView(TransitionType::Hide, ownScreen);
     ChangeView(TransitionType::HideOff, handedOver->name, handedOver->context);
-  } else if (_sceneRoot == SceneRoot::Title || UserDataManager::Inst().IsInitialized()) {
+  } else if (_sceneRoot == SceneRoot::Title || UserDataManager::Inst().IsInitialize) {
     ChangeView(ownScreen);
   } else {
     LoadPlayerAndEnter(ownScreen);
   }
-}
-
-void MVPManager::LoadPlayerAndEnter(EUINames screen) {
-  const Action<bool> enter{this, [this, screen](bool fetched) {
-                             if (fetched) {
-                               ChangeView(screen);
-                             } else {
-                               LogError("asset list not loaded...");
-                             }
-                           }};
-  APIManager::Inst().SendLoadApi("ja-JP", "JP", {this, [enter](const Json& reply) {
-                                                   UserDataManager::Inst().Initialize(reply);
-                                                   AssetManager::Inst().CheckNewData(enter);
-                                                 }});
 }
 
 Task MVPManager::RootChange() {
