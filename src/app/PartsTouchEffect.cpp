@@ -29,7 +29,8 @@ struct Tint {
 
 void TintInTurn(const Ref<Graphic>& graphic, std::initializer_list<Tint> tints) {
   const Tween sequence = Tween::Sequence(graphic);
-  for (const Tint& tint : tints) sequence.AppendInterval(tint.delay).Append(Tween::Tint(graphic, tint.color, tint.duration));
+  for (const Tint& tint : tints)
+    sequence.AppendInterval(tint.delay).Append(Tween::Tint(graphic, tint.color, tint.duration));
 }
 
 // The small hexagons: where each may land, and when it grows and fades.

@@ -1,5 +1,7 @@
 #include "main/Game.h"
 
+#include "app/ApplicationCustom.h"
+#include "app/popup/PopupDialogSmall.h"
 #include "app/screen/MVPManager.h"
 #include "assets/AssetManager.h"
 #include "assets/BannerCache.h"
@@ -34,6 +36,7 @@ struct Game::Managers {
   AssetManager assets;
   PushNotification notifications;
   UserDataManager player;
+  ApplicationCustom bars{Device::Inst().Bars()};
 };
 
 Game::Game(Setup setup) : _managers(std::make_unique<Managers>(setup)) {
@@ -49,6 +52,12 @@ Game::Game(Setup setup) : _managers(std::make_unique<Managers>(setup)) {
   _managers->player.hooks.onInitialized = [] {
     if (MVPManager::Exists()) MVPManager::Inst().IsUpdateAP = true;
   };
+  _managers->master.onLoadFailed = [](Action<> retry) {
+    PopupDialogSmall::Ask(
+        "ERROR", "データの読み込みに失敗しました。\nリトライしますか？\n<size=22>※CANCELでタイトルに戻ります。</size>",
+        retry, MVPManager::GoTitle);
+  };
+  MVPManager::LoadScene(setup.entersTitle ? MVPManager::SceneRoot::Title : MVPManager::SceneRoot::None).SetActive(true);
 }
 
 Game::~Game() { _managers->engine.Shutdown(); }

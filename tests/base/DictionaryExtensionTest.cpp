@@ -13,7 +13,7 @@ T Read(const char* json) {
 }
 
 TEST(DictionaryExtension, NumbersConvertAndRoundHalvesToEven) {
-  const std::pair<const char*, int> cases[] = {{"12.5", 12}, {"13.5", 14},   {R"("12.7")", 13},       {"true", 1},
+  const std::pair<const char*, int> cases[] = {{"12.5", 12}, {"13.5", 14},    {R"("12.7")", 13},      {"true", 1},
                                                {"null", 0},  {R"("abc")", 0}, {R"(" +1,200 ")", 1200}};
   for (const auto& [json, number] : cases) EXPECT_EQ(Read<int>(json), number) << json;
   EXPECT_EQ(Read<std::int64_t>("9007199254740993"), 9007199254740993);

@@ -255,7 +255,8 @@ void MVPManager::CallRedirect(EUINames un) { Inst().ChangeView(TransitionType::F
 
 void MVPManager::Reload() {
   MVPManager& manager = Inst();
-  if (manager.CurrentView()) manager._currentMvp->Presenter()->OnEnter(true, ScreenContext(manager._currentMvp->context));
+  if (manager.CurrentView())
+    manager._currentMvp->Presenter()->OnEnter(true, ScreenContext(manager._currentMvp->context));
   for (const Ref<Node>& child : manager.SubCanvas().CopyOfChildren()) {
     auto* popup = child && child->IsActive() ? child->GetComponent<ReloadingPopupRole>() : nullptr;
     if (popup) popup->OnScreenReloaded();

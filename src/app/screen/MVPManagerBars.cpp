@@ -21,7 +21,8 @@ void ScheduleFullAPNotice(const std::optional<DateTime>& apEndAt) {
   using LocalPushID = PushNotification::LocalPushID;
   const double seconds = apEndAt ? (*apEndAt - UserDataManager::Inst().GetSystemTime()).TotalSeconds() : 0;
   if (seconds > 0) {
-    PushNotification::Inst().ScheduleLocalNotification(LocalPushID::AP, "APが全回復しました！", static_cast<int>(seconds));
+    PushNotification::Inst().ScheduleLocalNotification(LocalPushID::AP, "APが全回復しました！",
+                                                       static_cast<int>(seconds));
   } else {
     PushNotification::Inst().CancelPushNotification(LocalPushID::AP);
   }
