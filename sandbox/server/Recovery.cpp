@@ -8,7 +8,7 @@ namespace VL::Sandbox {
 namespace {
 
 constexpr int SECONDS_PER_AP = 180;
-constexpr int SECONDS_PER_EP = 60;
+constexpr int SECONDS_PER_EP = 900;
 
 void Recover(Json& status, const std::string& name, int interval, DateTime now) {
   const int maximum = SafeLoad<int>(status, "max_" + name);

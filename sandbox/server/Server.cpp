@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "sandbox/server/JsonFile.h"
+#include "sandbox/server/Recovery.h"
 #include "sandbox/server/RelativeTime.h"
 #include "sandbox/server/StartingAccount.h"
 #include "sandbox/server/StaticFiles.h"
@@ -128,6 +129,7 @@ int Server::CreateAccount() {
   const Request none;
   Call call{none, _master, _accounts.All(), _random, Now(), Account(start)};
   ExpandStartingAccount(call);
+  RecoverPoints(call.account.Status(), call.now);
   return _accounts.Create(std::move(call.account));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +12,8 @@
 #include "base/Settings.h"
 #include "engine/http/HttpMessage.h"
 #include "sandbox/server/AccountStore.h"
+#include "sandbox/server/Call.h"
 #include "sandbox/server/Fault.h"
-#include "sandbox/server/Master.h"
-#include "sandbox/server/Request.h"
 
 namespace VL::Sandbox {
 
@@ -58,7 +58,8 @@ class Server {
 
   /// The account that called last. Before any has, it is the one that the first device will get.
   const Account& Player();
-  void SavePlayer(Account account) { _accounts.Save(std::move(account)); }
+  /// Changes that account as a route would.
+  void ChangePlayer(const std::function<void(Call&)>& change);
   const Master& Tables() const { return _master; }
 
  private:
@@ -66,6 +67,7 @@ class Server {
   void ReadForm(Request& request, const std::string& body) const;
   HttpResponse ServeApi(Request& request, const HttpRequest& http, const Fault& fault);
   HttpResponse Encode(Json reply, const Request& request, const Fault& fault) const;
+  Call RunForPlayer(const Request& request, const std::function<void(Call&)>& route);
   Json RunRoute(const Request& request, const HttpHeaders& headers);
   std::string AuthenticateDevice(const HttpHeaders& headers) const;
   void CheckSignature(const Request& request, int userId) const;

@@ -89,6 +89,17 @@ Json Server::RunRoute(const Request& request, const HttpHeaders& headers) {
   CheckSignature(request, _accounts.OwnerOf(deviceId));
   _playerId = LogIn(deviceId);
 
+  Call call = RunForPlayer(request, route);
+  if (call.deviceOwner != _playerId) {
+    _playerId = call.deviceOwner;
+    _accounts.SetOwner(deviceId, _playerId);
+  }
+  return std::move(call.reply);
+}
+
+void Server::ChangePlayer(const std::function<void(Call&)>& change) { RunForPlayer({}, change); }
+
+Call Server::RunForPlayer(const Request& request, const std::function<void(Call&)>& route) {
   const DateTime now = Now();
   Account before = Player();
   RecoverPoints(before.Status(), now);
@@ -98,10 +109,8 @@ Json Server::RunRoute(const Request& request, const HttpHeaders& headers) {
 
   for (const std::string& key : call.included) call.reply[key] = std::as_const(call.account).Table(key);
   StoreTables::AddChanges(call.reply, before, call.account);
-  // An account that has never been saved with its recovery times would start to recover anew with every request.
-  if (call.account != before || !Player().Status().contains("latest_ap")) _accounts.Save(std::move(call.account));
-  if (call.deviceOwner != _playerId) _accounts.SetOwner(deviceId, _playerId = call.deviceOwner);
-  return std::move(call.reply);
+  if (call.account != before) _accounts.Save(call.account);
+  return call;
 }
 
 std::string Server::AuthenticateDevice(const HttpHeaders& headers) const {

@@ -9,7 +9,7 @@ namespace VL {
 namespace {
 
 constexpr std::string_view APP_VERSION = "1.0.0";
-constexpr std::string_view LINK_SCHEMES[] = {"https://", "http://", "mailto:"};
+constexpr std::string_view LINK_SCHEMES[] = {"https://", "http://", "mailto:", "market://"};
 
 utsname SystemName() {
   utsname name{};

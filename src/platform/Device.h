@@ -52,7 +52,7 @@ class Device : public Singleton<Device> {
   virtual void SetClipboard(const std::string& text) { _clipboard = text; }
   virtual std::string Clipboard() const { return _clipboard; }
 
-  /// Hands a web or mail link to the system. Links come from servers, so any other kind is refused.
+  /// Hands a web, mail or app store link to the system. Links come from servers, so any other kind is refused.
   void OpenURL(const std::string& url);
   const std::vector<std::string>& OpenedURLs() const { return _openedURLs; }
 

@@ -1,0 +1,186 @@
+#include "net/PurchasePipeline.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "base/DictionaryExtension.h"
+#include "base/Log.h"
+#include "net/APIManager.h"
+#include "platform/CacheSystem.h"
+#include "platform/Device.h"
+
+namespace VL {
+namespace {
+
+using ErrorCode = PurchasePipeline::ErrorCode;
+
+/// A refusal arrives as its code in decimal; any other text is the network's.
+ErrorCode CodeOf(const std::string& failure, ErrorCode otherwise) {
+  for (const ErrorCode code : {ErrorCode::PURCHASE_LIMIT, ErrorCode::STORE_ERROR, ErrorCode::PURCHASED}) {
+    if (failure == std::to_string(code)) return code;
+  }
+  return otherwise;
+}
+
+}  // namespace
+
+void PurchasePipeline::PurchaserActivate() {
+  if (_purchaser) return;
+  _isShoping = false;
+  LoadBillingData();
+  _purchaser.emplace(Device::Inst().AppStore());
+  PurchaserInitialize();
+  PurchaseRetry();
+}
+
+void PurchasePipeline::PurchaserInitialize() {
+  _purchaser.value().Initialize({this, &PurchasePipeline::OnPaid}, {this, &PurchasePipeline::OnStoreFailed});
+}
+
+void PurchasePipeline::CallPurchase(const std::string& productId, Action<int> callback) {
+  if (productId.empty() || _currentId != 0) {
+    if (_isShoping) callback(productId.empty() ? PRODUCT_ID_ERROR : TASK_HEAVY);
+    return;
+  }
+  _callback = std::move(callback);
+  _currentId = Add({.product_id = productId});
+  Log(fmt::format("StartPurchase:{}", _currentId));
+  Advance(_currentId);
+}
+
+void PurchasePipeline::PurchaserReset() {
+  _isShoping = false;
+  _callback = {};
+}
+
+void PurchasePipeline::LoadBillingData() {
+  using Fields = std::array<std::string, 3>;
+  for (const auto& [productId, receiptId, receipt] :
+       CacheSystem::Load<std::vector<Fields>>(BillingPath).value_or(std::vector<Fields>())) {
+    Add({productId, receiptId, receipt});
+  }
+}
+
+void PurchasePipeline::SaveBillingData() const {
+  Json kept = Json::array();
+  for (const auto& [id, data] : _purchases) {
+    if (!data.receipt.empty()) kept.push_back(Json::array({data.product_id, data.receipt_id, data.receipt}));
+  }
+  CacheSystem::Save(BillingPath, kept);
+}
+
+void PurchasePipeline::PurchaseRetry() {
+  if (_purchases.empty()) Log("unnecessary retry...");
+  for (const auto& [id, data] : _purchases) {
+    if (!data.receipt.empty()) Advance(id);
+  }
+}
+
+int PurchasePipeline::Add(BillingData data) {
+  _purchases[++_lastId] = std::move(data);
+  return _lastId;
+}
+
+// What a purchase lacks decides its next step, so a payment that nobody asked for in this run skips the store.
+void PurchasePipeline::Advance(int id) {
+  const BillingData& data = _purchases.at(id);
+  if (data.receipt_id.empty()) {
+    Confirm(id);
+  } else if (data.receipt.empty()) {
+    Pay(id);
+  } else {
+    Report(id);
+  }
+}
+
+void PurchasePipeline::Confirm(int id) {
+  Log(fmt::format("send_1_prepare:{}", id));
+  APIManager::Inst()
+      .SendBillingConfirmAndroidApi(_purchases.at(id).product_id, 0)
+      .Then(this, [this, id](const Json& reply) { OnConfirmed(id, reply); })
+      .OnCode(this, [this, id] { Conclude(id, RECEIPT_ID_ERROR); })
+      .OnFailure(this, [this, id](const std::string& failure) { Conclude(id, CodeOf(failure, API_ERROR)); })
+      .OnDropped(this, [this, id] { Conclude(id, API_ERROR); });
+}
+
+void PurchasePipeline::OnConfirmed(int id, const Json& reply) {
+  const auto receiptId = SafeLoad<std::int64_t>(reply, "receipt_id");
+  if (receiptId == 0) return Conclude(id, RECEIPT_ID_ERROR);
+  BillingData& data = _purchases.at(id);
+  data.receipt_id = std::to_string(receiptId);
+  if (!data.receipt.empty()) SaveBillingData();
+  Advance(id);
+}
+
+void PurchasePipeline::Pay(int id) {
+  Log(fmt::format("send_2_billing:{}", id));
+  _awaitsStore = _purchaser && _purchaser->Purchase(_purchases.at(id).product_id);
+  if (_awaitsStore) return;
+  LogError("init retry.");
+  Conclude(id, ITEM_LIST_ERROR);
+}
+
+void PurchasePipeline::OnPaid(const Store::Payment& payment) {
+  const bool isAwaited = _awaitsStore && _purchases.at(_currentId).product_id == payment.productId;
+  if (isAwaited) _awaitsStore = false;
+  const int id = isAwaited ? _currentId : Add({.product_id = payment.productId});
+  _purchases.at(id).receipt = payment.receipt;
+  Advance(id);
+  // Last, so that the report goes out even if the disk is full.
+  SaveBillingData();
+}
+
+void PurchasePipeline::OnStoreFailed(Store::PurchaseFailure reason) {
+  if (!std::exchange(_awaitsStore, false)) return;
+  // The shop hears at once, but the next purchase must wait for the server, however that answers.
+  const Action<> release(this, [this, id = _currentId] { Release(id); });
+  APIManager::Inst()
+      .SendBillingCancelAndroidApi(_purchases.at(_currentId).receipt_id)
+      .Then(release)
+      .OnCode(release)
+      .OnFailure(release)
+      .OnDropped(release);
+  TellShop(reason == Store::PurchaseFailure::UserCancelled ? BACK_CALL : PURCHASE_ERROR);
+}
+
+void PurchasePipeline::Report(int id) {
+  Log(fmt::format("send_3_solution:{}", id));
+  const BillingData& data = _purchases.at(id);
+  const Action<> keepReceipt(this, [this, id] { OnReported(id, UPDATE_ERROR); });
+  APIManager::Inst()
+      .SendBillingPurchaseAndroidApi(data.receipt_id, data.receipt, data.product_id)
+      .Then(this, [this, id] { OnReported(id, SUCCESS); })
+      .OnFailure(this, [this, id](const std::string& failure) { OnReported(id, CodeOf(failure, UPDATE_ERROR)); })
+      .OnCode(keepReceipt)
+      .OnDropped(keepReceipt);
+}
+
+void PurchasePipeline::OnReported(int id, ErrorCode code) {
+  if (code == SUCCESS || code == PURCHASED) {
+    _purchases.erase(id);
+    SaveBillingData();
+  }
+  Conclude(id, code);
+}
+
+void PurchasePipeline::Conclude(int id, ErrorCode code) {
+  Log(fmt::format("CallbackWrapper:{}:{}", id, static_cast<int>(code)));
+  const bool isCurrent = id == _currentId;
+  Release(id);
+  if (isCurrent) TellShop(code);
+}
+
+// A purchase that has been paid for stays, for the next start to report.
+void PurchasePipeline::Release(int id) {
+  if (id == _currentId) _currentId = 0;
+  std::erase_if(_purchases, [&](const auto& entry) { return entry.first == id && entry.second.receipt.empty(); });
+}
+
+void PurchasePipeline::TellShop(ErrorCode code) {
+  if (_isShoping) std::exchange(_callback, {})(code);
+}
+
+}  // namespace VL

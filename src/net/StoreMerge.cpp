@@ -1,0 +1,111 @@
+#include "net/StoreMerge.h"
+
+#include "base/DictionaryExtension.h"
+#include "player/UserDataManager.h"
+
+namespace VL::API::StoreMerge {
+namespace {
+
+UserDataManager& Player() { return UserDataManager::Inst(); }
+
+template <class T>
+void UpsertIfPresent(const Json& reply, std::string_view key = T::NAME) {
+  if (IsEmpty(reply, key)) return;
+  if (FindValue(reply, key)->is_object()) {
+    Player().Upsert<T>(reply, key);
+  } else {
+    Player().UpsertArray<T>(reply, key);
+  }
+}
+
+template <class T>
+void SetIfPresent(const Json& reply, std::string_view key) {
+  if (!IsEmpty(reply, key)) Player().Set<T>(reply, key);
+}
+
+void SetStatusIfPresent(const Json& reply, std::string_view key) {
+  if (!SafeLoad<JsonMap>(reply, key)) return;
+  Player().Set<user_status>(reply, key);
+  Player().RefreshHeader();
+}
+
+}  // namespace
+
+void Nothing(const Json&) {}
+
+void Records(const Json& reply) {
+#define VL_UPSERT_TABLE(name) UpsertIfPresent<name>(reply);
+  VL_LOADED_PLAYER_TABLES(VL_UPSERT_TABLE)
+#undef VL_UPSERT_TABLE
+  // The party organisers' replies have keys of their own for these.
+  UpsertIfPresent<user_quest_party_member>(reply, "user_quest_member");
+  UpsertIfPresent<user_gvg_party_active_skill>(reply, "user_gvg_active_skill");
+  UpsertIfPresent<user_gvg_party_passive_skill>(reply, "user_gvg_passive_skill");
+  SetStatusIfPresent(reply, "user_status");
+}
+
+void QuestRecords(const Json& reply) {
+  Records(reply);
+  if (const auto chapters = SafeLoad<JsonList>(reply, "chapter_list")) Player().SetChapterList(*chapters);
+  if (const auto stones = SafeLoad<JsonList>(reply, "user_memory_stone")) Player().SetQuestMemoryStone(*stones);
+
+  OrderedMap<int, int> clearCounts;
+  for (const Json& quest : SafeLoad<JsonList>(reply, "clear_count_list")) {
+    clearCounts[SafeLoad<int>(quest, "quest_id")] = SafeLoad<int>(quest, "clear_count");
+  }
+  Player().SetClearQuestClearCountData(clearCounts);
+}
+
+void QuestMenu(const Json& reply) {
+  QuestRecords(reply);
+  Player().SetUserQuestProgress(SafeLoad<Json>(reply, "user_quest_progress"));
+  SetIfPresent<user_item>(reply, "user_item_quest");
+}
+
+void QuestStart(const Json& reply) {
+  Records(reply);
+  Player().SetUserQuestProgress(SafeLoad<Json>(reply, "user_quest_progress"));
+}
+
+Merge Loadout(int characterId) {
+  return [characterId](const Json& reply) {
+    if (SafeLoad<JsonList>(reply, "user_character_equipment")) {
+      std::erase_if(Player()._user_character_equipment,
+                    [&](const auto& link) { return link->character_id == characterId; });
+    }
+    Records(reply);
+  };
+}
+
+void AbilityBoard(const Json& reply) {
+  Records(reply);
+  Player().SetAbilityPanel(*SafeLoad<JsonList>(reply, "user_character_ability_panel"));
+  SetIfPresent<user_item>(reply, "user_item_ability_panel");
+}
+
+void OpenedPanels(const Json& reply) {
+  Records(reply);
+  for (const char* key : {"user_character_ability_panel", "adj_panels"}) {
+    Player().UpdateAbilityPanel(*SafeLoad<JsonList>(reply, key));
+  }
+}
+
+void ItemTarget(const Json& reply) {
+  Records(reply);
+  const auto target = SafeLoad<JsonMap>(reply, "target");
+  if (target->contains("character_id")) Player().Upsert<user_character>(reply, "target");
+  if (target->contains("max_ap")) SetStatusIfPresent(reply, "target");
+}
+
+void Expeditions(const Json& reply) {
+  Records(reply);
+  SetIfPresent<user_expedition>(reply, "expeditions");
+  Player().SetExpeditionParty(reply, "parties");
+}
+
+void GachaPage(const Json& reply) {
+  Records(reply);
+  SetIfPresent<user_item>(reply, "user_item");
+}
+
+}  // namespace VL::API::StoreMerge

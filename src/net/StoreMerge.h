@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "base/Json.h"
+
+/// How replies reach the player data store. A sender names its merge, and the client runs that before the caller's
+/// action, whether or not the caller still exists. A key that the reply lacks changes nothing.
+namespace VL::API::StoreMerge {
+
+using Merge = std::function<void(const Json& reply)>;
+
+void Nothing(const Json& reply);
+/// The usual merge, and the first step of all below: "user_status", and the changed rows of every table that "/load"
+/// fills, given as one record or as a list. A new status also refreshes the header.
+void Records(const Json& reply);
+
+/// Also the chapter list, the clear counts and the memory stones.
+void QuestRecords(const Json& reply);
+/// Those, the server's quest in progress, and the quest items as the item table.
+void QuestMenu(const Json& reply);
+/// Also the new quest in progress.
+void QuestStart(const Json& reply);
+
+/// The reply's links are all that the character now wears.
+Merge Loadout(int characterId);
+/// Also the board's cells, and the ability items as the item table.
+void AbilityBoard(const Json& reply);
+/// Also the opened cells and their neighbours.
+void OpenedPanels(const Json& reply);
+/// Also "target", where that is a character or the player's status.
+void ItemTarget(const Json& reply);
+
+/// Also the expeditions and their parties.
+void Expeditions(const Json& reply);
+/// Also the tickets as the item table.
+void GachaPage(const Json& reply);
+
+}  // namespace VL::API::StoreMerge
