@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "assets/AssetManager.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
-#include "engine/draw/Sprites.h"
 
 namespace VL {
 namespace {
@@ -21,7 +21,7 @@ void UIAlphaMask::Bind(Binder& children) { children(_mainTex, "."); }
 
 void UIAlphaMask::Awake() {
   if (_maskImage || _maskImagePath.empty()) return;
-  _maskImage = Sprites::Inst().Load(std::filesystem::path(_maskImagePath).replace_extension().string());
+  _maskImage = AssetManager::LoadSprite(std::filesystem::path(_maskImagePath).replace_extension().string());
 }
 
 void UIAlphaMask::Refresh() {
