@@ -51,13 +51,13 @@ void Image::Configure(Attributes& attributes) {
               {"radial-left", FillFrom::RadialLeft}});
   _isSolid = attributes.Has("color") || attributes.Has("gradient");
   if (const auto path = attributes.Find("sprite")) LoadSprite(*path);
-  if (_sprite) TakeMissingLengthsFromSprite();
 }
 
 LayoutWish Image::Measure(Axis axis) {
-  // A frame is as large as whatever it frames.
-  if (!_sprite || IsSliced()) return {};
-  return {.preferred = _sprite->Size()[axis]};
+  if (!_sprite) return {};
+  const Vec2 native = _sprite->Size();
+  const bool keepsShape = axis == Axis::Y && !IsSliced() && GetNode().Width() > 0;
+  return {.preferred = keepsShape ? native.y * GetNode().Width() / native.x : native[axis]};
 }
 
 void Image::SetSprite(SpritePtr sprite) {
@@ -108,17 +108,6 @@ void Image::BuildMesh(Mesh& mesh) {
   AddPicture(mesh, box, GetColor());
   ApplyGradient(mesh, first, box);
   if (_fillAmount < 1) CutToFill(mesh, box);
-}
-
-void Image::TakeMissingLengthsFromSprite() {
-  Node& node = GetNode();
-  const auto isStretched = [&](Axis axis) { return node.AnchorMin()[axis] != node.AnchorMax()[axis]; };
-  const Vec2 given = node.SizeDelta(), native = _sprite->Size();
-  for (const auto& [axis, other] : {std::pair{Axis::X, Axis::Y}, std::pair{Axis::Y, Axis::X}}) {
-    if (isStretched(axis) || given[axis] != 0) continue;
-    const bool keepsShape = !IsSliced() && !isStretched(other) && given[other] > 0;
-    node.SetSize(axis, native[axis] * (keepsShape ? given[other] / native[other] : 1));
-  }
 }
 
 Rect Image::DrawnBox() const {

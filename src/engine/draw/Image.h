@@ -55,7 +55,6 @@ class Image : public Graphic, public LayoutSource {
   };
 
   void BuildMesh(Mesh& mesh) override;
-  void TakeMissingLengthsFromSprite();
   bool IsSliced() const { return _sprite && _sprite->Border() != Insets{}; }
   Rect DrawnBox() const;
   const TexturePtr& DrawnTexture();

@@ -1,0 +1,87 @@
+#include "engine/window/WindowRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/draw/Texture.h"
+
+namespace VL {
+namespace {
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
+
+}  // namespace
+
+WindowRenderer::WindowRenderer(SDL_Window* window)
+    : _window(window), _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer) {
+  if (!_renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+}
+
+WindowRenderer::~WindowRenderer() = default;
+
+void WindowRenderer::Draw(Node& root) {
+  SDL_Renderer* renderer = _renderer.get();
+  const Affine toPixels = CanvasToPixels();
+  const Rect canvas = toPixels.Bounds(Rect::Between({}, Engine::CANVAS_SIZE));
+  const SDL_Rect clip{static_cast<int>(canvas.x), static_cast<int>(std::ceil(canvas.y)), static_cast<int>(canvas.width),
+                      static_cast<int>(canvas.height)};
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderSetClipRect(renderer, &clip);
+
+  const Mesh& frame = _painter.Paint(root, toPixels.a);
+  for (const Mesh::Section& section : frame.Sections()) DrawSection(frame, section, toPixels);
+  SDL_RenderPresent(renderer);
+  std::erase_if(_uploads, [](const auto& entry) { return entry.first.expired(); });
+}
+
+Affine WindowRenderer::CanvasToWindow() const {
+  int width = 1, pixelWidth = 1;
+  SDL_GetWindowSize(_window, &width, nullptr);
+  SDL_GetRendererOutputSize(_renderer.get(), &pixelWidth, nullptr);
+  const float unitsPerPixel = static_cast<float>(width) / pixelWidth;
+  return Affine{.a = unitsPerPixel, .d = unitsPerPixel} * CanvasToPixels();
+}
+
+// The canvas's origin falls on a whole pixel, which texts rely on to be sharp.
+Affine WindowRenderer::CanvasToPixels() const {
+  int width = 1, height = 1;
+  SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+  const float scale = std::min(width / Engine::CANVAS_SIZE.x, height / Engine::CANVAS_SIZE.y);
+  const Vec2 size = Engine::CANVAS_SIZE * scale;
+  return {.a = scale, .d = -scale, .tx = std::round((width - size.x) / 2), .ty = std::round((height + size.y) / 2)};
+}
+
+void WindowRenderer::DrawSection(const Mesh& frame, const Mesh::Section& section, const Affine& toPixels) {
+  if (section.count == 0) return;
+  _vertices.clear();
+  for (const auto& [position, color, uv] : frame.Vertices(section)) {
+    const Vec2 pixel = toPixels.Apply(position);
+    // SDL refuses the whole batch if rounding has pushed one coordinate past the texture's edge.
+    _vertices.push_back(
+        {{pixel.x, pixel.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {Clamp01(uv.x), Clamp01(uv.y)}});
+  }
+  const SDL_BlendMode blend = section.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  SDL_Texture* texture = section.texture ? Uploaded(section.texture) : nullptr;
+  if (texture) SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetRenderDrawBlendMode(_renderer.get(), blend);
+  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+}
+
+SDL_Texture* WindowRenderer::Uploaded(const std::shared_ptr<Texture>& texture) {
+  Upload& upload = _uploads[texture];
+  if (upload.texture && upload.revision == texture->Revision()) return upload.texture.get();
+  const Bitmap& bitmap = texture->Pixels();
+  upload.revision = texture->Revision();
+  upload.texture = {
+      SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+      SDL_DestroyTexture};
+  SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+  SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+  return upload.texture.get();
+}
+
+}  // namespace VL
