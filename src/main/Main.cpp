@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
   std::string dataFolder = VL::DefaultDataFolder();
   app.add_option("--settings", settingsFile, "The file with the servers' addresses and keys")->required();
   app.add_option("--data-dir", dataFolder, "The folder for saved data and downloads")->capture_default_str();
-  app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("solvantide: {}\n", error.what()); });
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("solvantide: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);
 
   try {

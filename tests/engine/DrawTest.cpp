@@ -90,7 +90,8 @@ TEST_F(Draw, FillsGrowFromEitherEndAndRoundEitherWay) {
 }
 
 TEST_F(Draw, MasksNestAndSurviveMirroring) {
-  Node& outer = Square("<mask size='80' scale='-1 1'><mask size='200 40'><image size='300' color='#fff'/></mask></mask>");
+  Node& outer =
+      Square("<mask size='80' scale='-1 1'><mask size='200 40'><image size='300' color='#fff'/></mask></mask>");
   EXPECT_THAT((std::array{At(12, 32), At(8, 50), At(50, 28)}), ElementsAre(WHITE, BLACK, BLACK));
 
   outer.GetComponent<Mask>()->SetShape(Disc());
@@ -106,8 +107,11 @@ TEST_F(Draw, APictureShowsThroughAnAlphaMask) {
 
 TEST_F(Draw, TheWipeSweepsInAndThenOut) {
   Image& image = SquareImage("color='#fff'");
-  for (const auto& [progress, left, right] : {std::tuple{0.0f, BLACK, BLACK}, {0.25f, WHITE, BLACK}, {0.5f, WHITE, WHITE},
-                                              {0.75f, BLACK, WHITE}, {1.0f, BLACK, BLACK}}) {
+  for (const auto& [progress, left, right] : {std::tuple{0.0f, BLACK, BLACK},
+                                              {0.25f, WHITE, BLACK},
+                                              {0.5f, WHITE, WHITE},
+                                              {0.75f, BLACK, WHITE},
+                                              {1.0f, BLACK, BLACK}}) {
     image.SetWipe(progress);
     EXPECT_THAT((std::array{At(1, 50), At(98, 50)}), ElementsAre(left, right)) << progress;
   }

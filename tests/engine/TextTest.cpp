@@ -77,8 +77,7 @@ TEST_F(Texts, TheBoxFollowsTheTextUnlessItIsGiven) {
 }
 
 TEST_F(Texts, PositionsCountUtf16UnitsWithoutTags) {
-  const TextLayout& layout =
-      Make("size='100' pivot='0 1' align='right' valign='top'", "<b>𠮟</b>る\nあい").GetLayout();
+  const TextLayout& layout = Make("size='100' pivot='0 1' align='right' valign='top'", "<b>𠮟</b>る\nあい").GetLayout();
   EXPECT_EQ(layout.Lines()[1].start, 4u);
   EXPECT_FLOAT_EQ(layout.CharacterPosition(2).x, 80);
   EXPECT_FLOAT_EQ(layout.CharacterPosition(4).x, 60);

@@ -25,13 +25,15 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
 [[noreturn]] void FailToOpen() { throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError()); }
 
 SDL_Point CanvasSizeAt(float scale) {
-  return {static_cast<int>(Engine::CANVAS_SIZE.x * scale + 0.5f), static_cast<int>(Engine::CANVAS_SIZE.y * scale + 0.5f)};
+  return {static_cast<int>(Engine::CANVAS_SIZE.x * scale + 0.5f),
+          static_cast<int>(Engine::CANVAS_SIZE.y * scale + 0.5f)};
 }
 
 SDL_Window* OpenWindow(const std::string& title) {
   SDL_Rect desktop{};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const SDL_Point size = CanvasSizeAt(std::clamp(desktop.h * HEIGHT_SHARE / Engine::CANVAS_SIZE.y, SMALLEST_SCALE, 1.0f));
+  const SDL_Point size =
+      CanvasSizeAt(std::clamp(desktop.h * HEIGHT_SHARE / Engine::CANVAS_SIZE.y, SMALLEST_SCALE, 1.0f));
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) FailToOpen();

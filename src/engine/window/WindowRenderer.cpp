@@ -61,8 +61,9 @@ void WindowRenderer::DrawSection(const Mesh& frame, const Mesh::Section& section
   for (const auto& [position, color, uv] : frame.Vertices(section)) {
     const Vec2 pixel = toPixels.Apply(position);
     // SDL refuses the whole batch if rounding has pushed one coordinate past the texture's edge.
-    _vertices.push_back(
-        {{pixel.x, pixel.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {Clamp01(uv.x), Clamp01(uv.y)}});
+    _vertices.push_back({{pixel.x, pixel.y},
+                         {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
+                         {Clamp01(uv.x), Clamp01(uv.y)}});
   }
   const SDL_BlendMode blend = section.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   SDL_Texture* texture = section.texture ? Uploaded(section.texture) : nullptr;
@@ -80,7 +81,8 @@ SDL_Texture* WindowRenderer::Uploaded(const std::shared_ptr<Texture>& texture) {
       SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
       SDL_DestroyTexture};
   SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
-  SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+  SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(),
+                    bitmap.width * static_cast<int>(sizeof(Pixel)));
   return upload.texture.get();
 }
 
