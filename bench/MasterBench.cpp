@@ -18,9 +18,18 @@ std::string WeaponTable() {
   MessagePackWriter writer;
   writer.WriteArrayHeader(ROWS);
   for (int id = 0; id < ROWS; ++id) {
-    const StructEquipmentWeapon weapon{.id = id, .illust_id = 1000 + id % 7000, .category = id % 7, .rarity = id % 5,
-        .name = fmt::format("潮剣マレア+{}", id), .description = "深い海の力を宿す剣。耳を寄せると波の音がする。",
-        .attack = id % 500, .magic_attack = id % 90, .element = 33, .element_value = -15, .price = id * 20, .sale_price = id * 2};
+    const StructEquipmentWeapon weapon{.id = id,
+                                       .illust_id = 1000 + id % 7000,
+                                       .category = id % 7,
+                                       .rarity = id % 5,
+                                       .name = fmt::format("潮剣マレア+{}", id),
+                                       .description = "深い海の力を宿す剣。耳を寄せると波の音がする。",
+                                       .attack = id % 500,
+                                       .magic_attack = id % 90,
+                                       .element = 33,
+                                       .element_value = -15,
+                                       .price = id * 20,
+                                       .sale_price = id * 2};
     RecordFormatter<StructEquipmentWeapon>::Serialize(writer, &weapon);
   }
   return writer.Bytes();

@@ -20,8 +20,8 @@ void Read(VL::DBNames table, const std::string& bytes) {
 
 }  // namespace
 
-// The first byte picks the table. The rest is tried as a whole file, and as the payload under the table's own key, which
-// the fuzzer would be slow to spell.
+// The first byte picks the table. The rest is tried as a whole file, and as the payload under the table's own key,
+// which the fuzzer would be slow to spell.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const auto table = static_cast<VL::DBNames>(data[0] % VL::MASTER_TABLE_COUNT);

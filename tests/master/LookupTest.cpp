@@ -24,7 +24,8 @@ TEST(Lookups, FindRowsByKeyAndByColumns) {
   EXPECT_EQ(data.GetTitle_ID(1, 1), nullptr);
 
   SetRows(data, m_skill_quest_lv, R"([{"skill_quest_id": 12, "level": 1}])");
-  EXPECT_THAT([&] { data.GetSkillQuestLv_skillID_LV(12, 3); }, ThrowsMessage<MasterDataError>(StrEq("skillID:12, skillLV:3 not found.")));
+  EXPECT_THAT([&] { data.GetSkillQuestLv_skillID_LV(12, 3); },
+              ThrowsMessage<MasterDataError>(StrEq("skillID:12, skillLV:3 not found.")));
 }
 
 TEST(Lookups, LinesComeFromTheirSeatInOrder) {
@@ -38,15 +39,17 @@ TEST(Lookups, LinesComeFromTheirSeatInOrder) {
 }
 
 TEST(Formulas, StatusesRoundInSinglePrecision) {
-  const std::array<int, 4> cases[] = {{7, 900, 1, 7}, {0, 3, 80, 2}, {0, 689, 80, 688}, {100, 1000, 80, 1000}, {100, 1000, 2, 111},
-                                      {100, 1000, 40, 544}, {100, 1000, 100, 1227}, {1000, 100, 2, 989}, {1000, 100, 80, 100}};
+  const std::array<int, 4> cases[] = {{7, 900, 1, 7},         {0, 3, 80, 2},       {0, 689, 80, 688},
+                                      {100, 1000, 80, 1000},  {100, 1000, 2, 111}, {100, 1000, 40, 544},
+                                      {100, 1000, 100, 1227}, {1000, 100, 2, 989}, {1000, 100, 80, 100}};
   for (const auto [min, max, level, status] : cases) EXPECT_EQ(ExStructCharacter::Calc(min, max, level), status);
 }
 
 TEST(Formulas, ExperienceCurve) {
   using namespace ExStructCharacterGrowth;
   const StructCharacterGrowth curve{1, 100, 150, 10};
-  EXPECT_THAT((std::array{GetNextExp(curve, 1), GetNextExp(curve, 2), GetNextExp(curve, 3), GetNextExp(curve, 10)}), ElementsAre(0, 110, 228, 1170));
+  EXPECT_THAT((std::array{GetNextExp(curve, 1), GetNextExp(curve, 2), GetNextExp(curve, 3), GetNextExp(curve, 10)}),
+              ElementsAre(0, 110, 228, 1170));
   EXPECT_EQ(GetExpToNextLv(curve, 227, 80), 2);
   EXPECT_EQ(GetExpToNextLv(curve, 228, 80), 3);
   EXPECT_EQ(GetExpToNextLv(curve, 1e9f, 80), 79);
@@ -61,16 +64,20 @@ TEST(Formulas, EquipmentBonusesGoToTheirWearers) {
     int category, value;
     bool toKnown, toUnknown;
   };
-  const Case cases[] = {{1, 0, true, true}, {1, 5, true, false}, {1, 6, false, false}, {2, 101, true, false}, {2, 0, false, false},
-                        {3, 2, true, false}, {4, 2, false, false}, {5, 2, true, false}, {99, 7, true, true}};
+  const Case cases[] = {{1, 0, true, true},    {1, 5, true, false},  {1, 6, false, false},
+                        {2, 101, true, false}, {2, 0, false, false}, {3, 2, true, false},
+                        {4, 2, false, false},  {5, 2, true, false},  {99, 7, true, true}};
   for (const Case& c : cases) {
-    const StructEquipmentBonus bonus{.equipment_bonus_category = c.category, .equipment_bonus_value = c.value, .lv_cap = 30};
+    const StructEquipmentBonus bonus{
+        .equipment_bonus_category = c.category, .equipment_bonus_value = c.value, .lv_cap = 30};
     EXPECT_EQ(ExStructEquipmentBonus::GetStatus(bonus, 5, 30).has_value(), c.toKnown) << c.category << ' ' << c.value;
-    EXPECT_EQ(ExStructEquipmentBonus::GetStatus(bonus, 404, 30).has_value(), c.toUnknown) << c.category << ' ' << c.value;
+    EXPECT_EQ(ExStructEquipmentBonus::GetStatus(bonus, 404, 30).has_value(), c.toUnknown)
+        << c.category << ' ' << c.value;
     EXPECT_FALSE(ExStructEquipmentBonus::GetStatus(bonus, 5, 29));
   }
 
-  auto sum = ExStructEquipmentAccessory::GetStatus({.hp = 1, .defense = 2, .element_1 = 33, .element_value_1 = 7, .element_2 = 35, .element_value_2 = 50});
+  auto sum = ExStructEquipmentAccessory::GetStatus(
+      {.hp = 1, .defense = 2, .element_1 = 33, .element_value_1 = 7, .element_2 = 35, .element_value_2 = 50});
   sum.Add(sum);
   EXPECT_EQ(sum, (EquipmentStatusParam{.HP = 2, .Defense = 4, .Water = 14}));
 }
@@ -79,7 +86,8 @@ TEST(Formulas, ListFilters) {
   using namespace ExStructCharacter;
   DBManager master;
   SetRows(master, m_skill_gvg, R"([{"id": 8, "role": 2}])");
-  const StructCharacter backRow{.rarity = 4, .skill_type_1 = 2, .skill_effect_1 = 404, .skill_type_2 = 2, .skill_effect_2 = 8};
+  const StructCharacter backRow{
+      .rarity = 4, .skill_type_1 = 2, .skill_effect_1 = 404, .skill_type_2 = 2, .skill_effect_2 = 8};
   EXPECT_TRUE(IsRarityDicValue(backRow, {}));
   EXPECT_FALSE(IsRarityDicValue(backRow, {{4, false}, {5, true}}));
   EXPECT_TRUE(IsGvGRegulerDicValue(backRow, {{2, true}}));
@@ -92,9 +100,11 @@ TEST(Formulas, BoardsAndMaps) {
   EXPECT_EQ(ExStructAbilityPanel::Get({&first, &second, &second}, 2), nullptr);
   EXPECT_EQ(ExStructAbilityPanel::GetEffectID(first, 9), 42);
   EXPECT_EQ(ExStructAbilityPanel::GetEffectID(first, 10), 0);
-  EXPECT_EQ(ExStructAbilityPanelEffect::GetCharaStatusIcon({.character_status = 41}, 1, 1), "Textures/common/status/quest_skill_1");
+  EXPECT_EQ(ExStructAbilityPanelEffect::GetCharaStatusIcon({.character_status = 41}, 1, 1),
+            "Textures/common/status/quest_skill_1");
 
-  const StructExpeditionSquare line{.square_no = 2, .expedition_square_pattern_id_5 = "3/7/12", .expedition_square_info_id_5 = 9};
+  const StructExpeditionSquare line{
+      .square_no = 2, .expedition_square_pattern_id_5 = "3/7/12", .expedition_square_info_id_5 = 9};
   EXPECT_THAT(ExStructExpeditionSquare::GetPatternID({&line}, 5, 2), ElementsAre("3", "7", "12"));
   EXPECT_THAT(ExStructExpeditionSquare::GetPatternID({&line}, 4, 2), ElementsAre());
   EXPECT_EQ(ExStructExpeditionSquare::GetInfoID({&line}, 5, 2), 9);

@@ -41,7 +41,8 @@ TEST_F(SampleRows, EveryCharacterCanFight) {
     EXPECT_TRUE(master.GetCharacterEquipmentLimit_ID(character->character_equipment_limit_id));
     EXPECT_TRUE(master.GetSkillGvgPassive_ID(character->skill_gvg_id));
     ASSERT_TRUE(ExStructCharacter::GetDefaultWeapon(*character));
-    EXPECT_NO_THROW(master.GetSkillQuest_Attack(master.GetCharacterJob_ID(character->character_job_id)->weapon_attribute));
+    EXPECT_NO_THROW(
+        master.GetSkillQuest_Attack(master.GetCharacterJob_ID(character->character_job_id)->weapon_attribute));
     ExpectSkill(character->skill_type_1, character->skill_effect_1);
     ExpectSkill(character->skill_type_2, character->skill_effect_2);
     EXPECT_EQ(master.GetDynamis_CharacterID(character->id) != nullptr, character->dynamis_deck_limit_id != 0);

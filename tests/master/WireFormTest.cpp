@@ -35,10 +35,17 @@ std::string Counting(int items, const std::set<int>& texts = {}) {
 std::string FileOf(const std::string& payload) { return "\x91\x92\xa7m_stamp" + payload; }
 
 TEST(WireForm, IntegersAreWrittenInTheirShortestFormAndReadBack) {
-  const std::pair<int, std::string> cases[] = {
-      {0, "\x00"s}, {127, "\x7f"}, {128, "\xcc\x80"}, {256, "\xcd\x01\x00"s}, {65536, "\xce\x00\x01\x00\x00"s},
-      {INT32_MAX, "\xce\x7f\xff\xff\xff"}, {-32, "\xe0"}, {-33, "\xd0\xdf"}, {-129, "\xd1\xff\x7f"},
-      {-32769, "\xd2\xff\xff\x7f\xff"}, {INT32_MIN, "\xd2\x80\x00\x00\x00"s}};
+  const std::pair<int, std::string> cases[] = {{0, "\x00"s},
+                                               {127, "\x7f"},
+                                               {128, "\xcc\x80"},
+                                               {256, "\xcd\x01\x00"s},
+                                               {65536, "\xce\x00\x01\x00\x00"s},
+                                               {INT32_MAX, "\xce\x7f\xff\xff\xff"},
+                                               {-32, "\xe0"},
+                                               {-33, "\xd0\xdf"},
+                                               {-129, "\xd1\xff\x7f"},
+                                               {-32769, "\xd2\xff\xff\x7f\xff"},
+                                               {INT32_MIN, "\xd2\x80\x00\x00\x00"s}};
   for (const auto& [value, bytes] : cases) {
     MessagePackWriter writer;
     writer.WriteInt32(value);
@@ -49,10 +56,12 @@ TEST(WireForm, IntegersAreWrittenInTheirShortestFormAndReadBack) {
 
 TEST(WireForm, ColumnsRefuseTheWrongForms) {
   const std::string zeros(8, '\0');
-  for (const std::string& bytes : {"\xcf" + zeros, "\xd3" + zeros, "\xce\x80" + zeros, "\xc0"s, "\xca" + zeros, "\xa0"s, "\xcd\x01"s}) {
+  for (const std::string& bytes :
+       {"\xcf" + zeros, "\xd3" + zeros, "\xce\x80" + zeros, "\xc0"s, "\xca" + zeros, "\xa0"s, "\xcd\x01"s}) {
     EXPECT_THROW(MessagePackReader(bytes).ReadInt32(), MasterDataError);
   }
-  for (const std::string& bytes : {"\xcb" + zeros, "\xc0"s}) EXPECT_THROW(MessagePackReader(bytes).ReadFloat(), MasterDataError);
+  for (const std::string& bytes : {"\xcb" + zeros, "\xc0"s})
+    EXPECT_THROW(MessagePackReader(bytes).ReadFloat(), MasterDataError);
   for (const std::string& bytes : {"\x01"s, "\xc4\x00"s, "\xdb\xff\xff\xff\xff"s}) {
     EXPECT_THROW(MessagePackReader(bytes).ReadText(), MasterDataError);
   }
@@ -63,7 +72,10 @@ TEST(WireForm, ColumnsRefuseTheWrongForms) {
 TEST(WireForm, TextsKeepAbsenceAndMendBrokenCharacters) {
   EXPECT_TRUE(Read<StructHelpMain>("\x92\x01\xc0").name.IsAbsent());
   EXPECT_FALSE(Read<StructHelpMain>("\x92\x01\xa0").name.IsAbsent());
-  EXPECT_EQ(Read<StructHelpMain>("\x92\x01\xac" "あ¥\xff!\xed\x9f\xbf?\xe3").name, "あ¥\uFFFD!\uD7FF?\uFFFD");
+  EXPECT_EQ(Read<StructHelpMain>("\x92\x01\xac"
+                                 "あ¥\xff!\xed\x9f\xbf?\xe3")
+                .name,
+            "あ¥\uFFFD!\uD7FF?\uFFFD");
 
   const StructHelpMain absent{1, {}}, longest{1, std::string(31, 'x')}, longer{1, std::string(32, 'x')};
   EXPECT_EQ(Written(&absent), "\x92\x01\xc0");
@@ -74,14 +86,16 @@ TEST(WireForm, TextsKeepAbsenceAndMendBrokenCharacters) {
 
 TEST(WireForm, ColumnsStandAtTheirPositions) {
   const auto character = Read<StructCharacter>(Counting(34));
-  EXPECT_EQ(std::tuple(character.rarity, character.hp_min, character.luck_max, character.skill_gvg_id), std::tuple(3, 12, 27, 33));
+  EXPECT_EQ(std::tuple(character.rarity, character.hp_min, character.luck_max, character.skill_gvg_id),
+            std::tuple(3, 12, 27, 33));
   EXPECT_EQ(Written(&character), Counting(34));
   const auto enemy = Read<StructEnemy>(Counting(28, {2, 3, 16, 20}));
   EXPECT_EQ(std::tuple(enemy.enemy_element_id, enemy.max_stan_first, enemy.image_size), std::tuple(13, 14, 27));
   const auto act = Read<StructQuestAct>(Counting(8));
   EXPECT_EQ(std::tuple(act.save_point, act.background, act.battle_bgm), std::tuple(4, 5, 7));
   const auto line = Read<SceneLine>(Counting(32, {2, 4, 7, 9, 12, 14, 17, 23, 25, 27, 29, 31}));
-  EXPECT_EQ(std::tuple(line.center_image_id, line.speaker, line.bgm, line.general_effect_id_5), std::tuple(8, 18, 21, 30));
+  EXPECT_EQ(std::tuple(line.center_image_id, line.speaker, line.bgm, line.general_effect_id_5),
+            std::tuple(8, 18, 21, 30));
 
   const std::string rankBytes = "\x93\x02\x03\xca\x3f\xc0\x00\x00"s;
   const auto rank = Read<StructGuildRank>(rankBytes);
@@ -93,8 +107,16 @@ TEST(WireForm, ShortRowsKeepDefaultsAndSurplusItemsAreSkipped) {
   EXPECT_EQ(Read<StructStamp>("\x90").id, 0);
   EXPECT_TRUE(Read<StructStamp>("\xdd\x00\x00\x00\x01\x07"s).name.IsAbsent());
 
-  const std::string surplus[] = {"\xc3", "\x81\xa1k\x92\x01\x80", "\xde\x00\x01\x01\x02"s, "\xc5\x00\x02xy"s, "\xd9\x01x",
-                                 "\xd5\x01xy", "\xc7\x01\x05x", "\xcbxxxxxxxx", "\xd3xxxxxxxx", "\xcdxx",
+  const std::string surplus[] = {"\xc3",
+                                 "\x81\xa1k\x92\x01\x80",
+                                 "\xde\x00\x01\x01\x02"s,
+                                 "\xc5\x00\x02xy"s,
+                                 "\xd9\x01x",
+                                 "\xd5\x01xy",
+                                 "\xc7\x01\x05x",
+                                 "\xcbxxxxxxxx",
+                                 "\xd3xxxxxxxx",
+                                 "\xcdxx",
                                  std::string(1'000'000, '\x91') + '\x01'};
   for (const std::string& item : surplus) EXPECT_EQ(Read<StructGachaBox>("\x92\x07" + item).box_id, 7);
   EXPECT_THROW(Read<StructGachaBox>("\x92\x07\xc1"), MasterDataError);
@@ -103,7 +125,8 @@ TEST(WireForm, ShortRowsKeepDefaultsAndSurplusItemsAreSkipped) {
 TEST(TableFile, ReadsPlainAndCompressedTablesAndDropsNilRows) {
   const std::string rows = "\x93\x92\x01\x01\xc0\x92\x02\x01";
   // The block is a single run of eight literals.
-  for (const std::string& payload : {rows, "\xc7\x0a\x63\x08\x80" + rows, "\xc9\x00\x00\x00\x0e\x63\xd2\x00\x00\x00\x08\x80"s + rows}) {
+  for (const std::string& payload :
+       {rows, "\xc7\x0a\x63\x08\x80" + rows, "\xc9\x00\x00\x00\x0e\x63\xd2\x00\x00\x00\x08\x80"s + rows}) {
     MasterData data;
     data.Open(DBNames::m_stamp, FileOf(payload));
     ASSERT_EQ(data.GetStamps().size(), 2u);
@@ -112,7 +135,9 @@ TEST(TableFile, ReadsPlainAndCompressedTablesAndDropsNilRows) {
 }
 
 TEST(TableFile, CompressesFromSixtyFourBytes) {
-  const auto rowsOf = [](int bytes) { return "\xdc\x00"s + static_cast<char>(bytes - 3) + std::string(bytes - 3, '\x90'); };
+  const auto rowsOf = [](int bytes) {
+    return "\xdc\x00"s + static_cast<char>(bytes - 3) + std::string(bytes - 3, '\x90');
+  };
   EXPECT_EQ(MasterTableFile::Write({{"m_stamp", rowsOf(63)}}), FileOf(rowsOf(63)));
   const std::string file = MasterTableFile::Write({{"m_stamp", rowsOf(64)}});
   EXPECT_TRUE(file.starts_with(FileOf("\xc9")));
@@ -121,13 +146,20 @@ TEST(TableFile, CompressesFromSixtyFourBytes) {
 
 TEST(TableFile, RefusesDamage) {
   const std::string damaged[] = {
-      "", "<html>", "\x90", "\x91\x93\xa7m_stamp\x90\x90", FileOf("\x01"), FileOf("\x92\x90"),
-      FileOf("\xdd\xff\xff\xff\xff"),                         // more rows than bytes
+      "",
+      "<html>",
+      "\x90",
+      "\x91\x93\xa7m_stamp\x90\x90",
+      FileOf("\x01"),
+      FileOf("\x92\x90"),
+      FileOf("\xdd\xff\xff\xff\xff"),                       // more rows than bytes
       FileOf("\xc7\x07\x63\xd2\x7f\x00\x00\x00\x10\x90"s),  // a length that no block could reach
-      FileOf("\xc7\x03\x63\x02\x10\x90"),                     // a block that falls short of its length
-      FileOf("\xc7\x03\x63\xff\x10\x90"), FileOf("\xc7\x03\x62\x01\x10\x90")};
+      FileOf("\xc7\x03\x63\x02\x10\x90"),                   // a block that falls short of its length
+      FileOf("\xc7\x03\x63\xff\x10\x90"),
+      FileOf("\xc7\x03\x62\x01\x10\x90")};
   for (const std::string& bytes : damaged) {
-    EXPECT_THROW(MasterTableFile::Open(DBNames::m_stamp, bytes)->Verify(), MasterDataError) << testing::PrintToString(bytes);
+    EXPECT_THROW(MasterTableFile::Open(DBNames::m_stamp, bytes)->Verify(), MasterDataError)
+        << testing::PrintToString(bytes);
   }
 }
 
