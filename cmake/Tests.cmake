@@ -47,7 +47,10 @@ foreach(file ${FUZZERS})
   endforeach()
   add_executable(${name} EXCLUDE_FROM_ALL ${sources})
   target_compile_options(${name} PRIVATE -O1 -fsanitize=fuzzer)
-  # The covered objects come first on the command line, so they win over their plain twins.
   target_link_options(${name} PRIVATE -fsanitize=fuzzer LINKER:--allow-multiple-definition)
-  target_link_libraries(${name} PRIVATE ${DATA_LEVELS} vl_player vl_net)
+  # Named as files, the plain objects follow the covered ones on the command line, and so lose to them.
+  foreach(level ${DATA_LEVELS} vl_player vl_net)
+    target_link_libraries(${name} PRIVATE $<TARGET_OBJECTS:${level}>)
+    add_dependencies(${name} ${level})
+  endforeach()
 endforeach()

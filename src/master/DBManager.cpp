@@ -1,6 +1,9 @@
 #include "master/DBManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "base/Constants.h"
 #include "base/Log.h"
