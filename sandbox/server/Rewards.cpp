@@ -124,10 +124,13 @@ Json StocksOf(const Call& call, const std::string& table) {
 }
 
 bool HasRoomFor(const Call& call, const Resource& resource) {
-  if (resource.category != EQUIPMENT_WEAPON && resource.category != EQUIPMENT_ARMOR) return true;
-  const char* limit = resource.category == EQUIPMENT_WEAPON ? "max_weapon_possession_num" : "max_armor_possession_num";
-  const Json& pieces = call.account.Table(EquipmentKind::Of(resource.category).table);
-  return std::ssize(pieces) + resource.amount <= SafeLoad<int>(call.account.Status(), limit);
+  const auto owned = [&](EItemCategory kind) { return std::ssize(call.account.Table(EquipmentKind::Of(kind).table)); };
+  const auto fits = [&](std::ptrdiff_t pieces, const char* limit) {
+    return pieces + resource.amount <= SafeLoad<int>(call.account.Status(), limit);
+  };
+  if (resource.category == EQUIPMENT_WEAPON) return fits(owned(EQUIPMENT_WEAPON), "max_weapon_possession_num");
+  if (resource.category != EQUIPMENT_ARMOR && resource.category != EQUIPMENT_ACCESSORY) return true;
+  return fits(owned(EQUIPMENT_ARMOR) + owned(EQUIPMENT_ACCESSORY), "max_armor_possession_num");
 }
 
 void Grant(Call& call, const Resource& resource) {

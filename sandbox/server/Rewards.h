@@ -30,7 +30,7 @@ int CountHeld(const Call& call, EItemCategory category, int id);
 /// The stocks in one of the account's item tables that are not used up, as the item lists send them.
 Json StocksOf(const Call& call, const std::string& table);
 
-/// False for weapons and armour that would exceed the player's capacity.
+/// False for equipment that would exceed the player's capacity. Armour and accessories share theirs.
 bool HasRoomFor(const Call& call, const Resource& resource);
 /// Gives it, room or not, and enters it in the picture book ("user_book"). Titles go to "title_ids".
 void Grant(Call& call, const Resource& resource);

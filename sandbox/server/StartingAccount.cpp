@@ -1,8 +1,10 @@
 #include "sandbox/server/StartingAccount.h"
 
 #include "base/DictionaryExtension.h"
+#include "base/Strings.h"
 #include "player/PartySlot.h"
 #include "sandbox/server/Records.h"
+#include "sandbox/server/Rewards.h"
 
 namespace VL::Sandbox {
 namespace {
@@ -16,14 +18,16 @@ constexpr std::pair<const char*, EItemCategory> EQUIPMENT_KEYS[] = {
 
 void AddStartingCharacter(Call& call, const Json& entry) {
   const int id = entry.at("id");
-  Json& character = AddCharacter(call, id);
+  Grant(call, {EItemCategory::CHARACTER, id});
+  Json& character = call.account.Get("user_character", {{"character_id", id}});
   character["rank"] = entry.value("rank", 0);
   character["app"] = entry.value("app", 0);
   AddExperience(call, id, ExperienceFor(call, id, entry.value("lv", 1)) + entry.value("exp", 0));
 }
 
 void AddStartingPiece(Call& call, const EquipmentKind& kind, int masterId, const Json& entry) {
-  Json& piece = AddEquipment(call, kind.category, masterId);
+  Grant(call, {kind.category, masterId});
+  Json& piece = call.account.Table(kind.table).back();
   const int id = piece.at("id");
   piece["is_locked"] = entry.value("is_locked", 0);
   // A minute apart, so that the order of acquisition shows in the lists.
@@ -49,6 +53,12 @@ void AddStartingEquipment(Call& call, const Json& entry) {
   }
 }
 
+void AddStartingItems(Call& call, const Json& entry) {
+  for (const auto& [id, amount] : entry.at("amounts").items()) {
+    Grant(call, {entry.at("category"), Strings::ParseInt(id), amount});
+  }
+}
+
 void AddParty(Call& call, int partyId, const Json& entry) {
   const std::string name = entry.value("name", fmt::format("パーティ{}", partyId));
   call.account.Add("user_quest_party", {{"party_id", partyId}, {"name", name}, {"is_select", partyId == 1 ? 1 : 0}});
@@ -67,6 +77,7 @@ void AddParty(Call& call, int partyId, const Json& entry) {
 void ExpandStartingAccount(Call& call) {
   for (const Json& entry : call.account.Take("start_characters")) AddStartingCharacter(call, entry);
   for (const Json& entry : call.account.Take("start_equipment")) AddStartingEquipment(call, entry);
+  for (const Json& entry : call.account.Take("start_items")) AddStartingItems(call, entry);
 
   Json parties = call.account.Take("start_parties");
   if (parties.is_null()) return;

@@ -175,8 +175,9 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool UserQuestProgressLoad();
   /// Ends the quest: drops the record, its saved copy and the saved battle.
   void UserQuestProgressClear();
-  /// Null unless exactly one step has the current id. It shares ownership of the record, as `GetPartyStatus` does.
+  /// Null unless exactly one step has the current id. It stays valid when the record is replaced.
   std::shared_ptr<API::user_quest_progress::StepInfo> GetNowQuestProgressStepInfo() const;
+  /// Null for an empty place. Do not keep it past a change of guests, which moves the members.
   std::shared_ptr<PartyStatus> GetPartyStatus(int uid) const;
   static StatusCalclator::CharacterStatus GetPartyStatusMax(const PartyStatus& member);
   std::string GetPartyStatusJson() const;

@@ -28,7 +28,8 @@ TEST_F(StartingAccountTest, EveryCharacterCanFightAndWearsOnlyWhatItMay) {
       EXPECT_LE(slot->slot_no, (std::array{1, limit.armor_num, limit.accessory_num}.at(slot->category - 1)));
       if (slot->category != EEquipmentType::WEAPON) continue;
       const int weaponId = player.Find<API::user_equipment_weapon>({slot->user_equipment_id})->weapon_id;
-      EXPECT_EQ(master.GetEquipmentWeapon_ID(weaponId)->category, ExStructCharacter::GetDefaultWeapon(wearer)->category);
+      EXPECT_EQ(master.GetEquipmentWeapon_ID(weaponId)->category,
+                ExStructCharacter::GetDefaultWeapon(wearer)->category);
     }
   }
 }
