@@ -15,7 +15,10 @@
 #include "engine/core/Engine.h"
 #include "engine/http/Http.h"
 #include "engine/markup/Templates.h"
+#include "main/ServerDialogs.h"
 #include "master/DBManager.h"
+#include "net/APIManager.h"
+#include "net/PurchasePipeline.h"
 #include "platform/Device.h"
 #include "player/PushNotification.h"
 #include "player/UserDataManager.h"
@@ -36,6 +39,9 @@ struct Game::Managers {
   AssetManager assets;
   PushNotification notifications;
   UserDataManager player;
+  ServerDialogs serverDialogs;
+  APIManager api{serverDialogs};
+  PurchasePipeline purchases;
   ApplicationCustom bars{Device::Inst().Bars()};
 };
 
