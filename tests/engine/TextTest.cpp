@@ -57,7 +57,7 @@ TEST_F(Texts, TagsNestAndAnythingElseIsText) {
   EXPECT_EQ(glyphs[2].typeface, Typeface::Sans);
   EXPECT_FALSE(glyphs[3].color);
 
-  for (const char* broken : {"1<2", "<<", "a</b>", "<color=>x", "<size=big>x", "<hr>"}) {
+  for (const char* broken : {"1<2", "<<", "a</b>", "<b>x", "<color=>x</color>", "<size=big>x</size>", "<hr>"}) {
     EXPECT_EQ(Make("", broken).PlainText(), broken);
   }
   EXPECT_EQ(Make("rich='false'", "<b>x</b>").PlainText(), "<b>x</b>");

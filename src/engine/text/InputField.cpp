@@ -74,7 +74,7 @@ void InputField::Deactivate() {
 Rect InputField::CaretBox() const { return _caretMark->WorldRect(); }
 
 void InputField::Configure(Attributes& attributes) {
-  attributes("multiLine", _isMultiLine)("limit", _limit);
+  attributes("multiLine", _isMultiLine)("limit", _limit)("keepsFocus", _keepsFocus);
   attributes("content", _contentType,
              {{"standard", ContentType::Standard},
               {"autocorrected", ContentType::Autocorrected},
@@ -91,7 +91,7 @@ void InputField::Update() {
   if (!IsFocused()) return;
   const Input& input = Input::Inst();
   const bool isTouchedElsewhere = input.IsTouchBegan() && !GetNode().WorldRect().Contains(input.Position());
-  if (isTouchedElsewhere && Engine::Inst().FrameCount() != _activatedFrame) return Deactivate();
+  if (isTouchedElsewhere && !_keepsFocus && Engine::Inst().FrameCount() != _activatedFrame) return Deactivate();
   _caretMark->SetActive(std::fmod(Engine::Inst().RealTime() - _blinkStart, BLINK_SECONDS) < BLINK_SECONDS / 2);
 }
 
@@ -118,7 +118,7 @@ void InputField::Press(Key key) {
   const float lineHeight = _label->FontSize() * TextLayout::LINE_HEIGHT;
   const size_t previous = _caret > 0 ? _caret - 1 : 0;
   switch (key) {
-    case Key::Enter: return _isMultiLine ? Insert("\n") : Deactivate();
+    case Key::Enter: return Accepts(U'\n', _text, _caret) ? Insert("\n") : Deactivate();
     case Key::Submit: return Deactivate();
     case Key::Escape: return Cancel();
     case Key::Backspace: return Change(std::u32string(_text).erase(previous, _caret - previous), previous);
@@ -133,6 +133,7 @@ void InputField::Press(Key key) {
 }
 
 void InputField::Cancel() {
+  if (!IsFocused()) return;
   const std::string typed = GetText();
   DropFocus();
   Change(_textBeforeEdit, _textBeforeEdit.size());

@@ -15,7 +15,8 @@ class Text;
 //
 //   <input id="name" placeholder="名前" limit="10"/>
 //
-// Attributes: content="standard|autocorrected|integer|alphanumeric|password", multiLine, limit (in UTF-16 units).
+// Attributes: content="standard|autocorrected|integer|alphanumeric|password", multiLine, limit (in UTF-16 units),
+// keepsFocus (a touch elsewhere does not end the edit).
 class InputField : public Component, public PointerHandler {
  public:
   // A desktop corrects nothing, so there `Autocorrected` is the same as `Standard`.
@@ -45,6 +46,8 @@ class InputField : public Component, public PointerHandler {
   void Activate();
   // Ends the edit as Enter would.
   void Deactivate();
+  // Ends it as Escape would.
+  void Cancel();
 
   // On the canvas, for the input method to put its list of candidates beside.
   Rect CaretBox() const;
@@ -62,7 +65,6 @@ class InputField : public Component, public PointerHandler {
   void Insert(std::string_view text);
   void Compose(std::string_view text);
   void Press(Key key);
-  void Cancel();
   void DropFocus();
 
   bool Accepts(char32_t character, const std::u32string& text, size_t position) const;
@@ -83,6 +85,7 @@ class InputField : public Component, public PointerHandler {
 
   ContentType _contentType = ContentType::Standard;
   bool _isMultiLine = false;
+  bool _keepsFocus = false;
   bool _isInteractable = true;
   int _limit = 0;
 

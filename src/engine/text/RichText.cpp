@@ -53,12 +53,14 @@ class OpenTags {
 
 class Styler {
  public:
-  // False when `tag`, the text between the brackets, is none of ours.
-  bool Apply(std::string_view tag) {
+  // False when `tag`, the text between the brackets, is none of ours. `rest` is what follows it.
+  bool Apply(std::string_view tag, std::string_view rest) {
     constexpr std::string_view COLOR = "color=", SIZE = "size=";
-    if (tag == "b") return _bold.Open(true);
-    if (tag.starts_with(COLOR)) return _colors.Open(ParseColor(tag.substr(COLOR.size())));
-    if (tag.starts_with(SIZE)) return _sizes.Open(ParseSize(tag.substr(SIZE.size())));
+    if (tag == "b") return Strings::Contains(rest, "</b>") && _bold.Open(true);
+    if (tag.starts_with(COLOR))
+      return Strings::Contains(rest, "</color>") && _colors.Open(ParseColor(tag.substr(COLOR.size())));
+    if (tag.starts_with(SIZE))
+      return Strings::Contains(rest, "</size>") && _sizes.Open(ParseSize(tag.substr(SIZE.size())));
     if (tag == "/b") return _bold.Close();
     if (tag == "/color") return _colors.Close();
     if (tag == "/size") return _sizes.Close();
@@ -90,7 +92,7 @@ StyledText ParseRichText(std::string_view markup) {
   Styler styler;
   while (!markup.empty()) {
     const size_t close = markup[0] == '<' ? markup.substr(0, LONGEST_TAG).find('>') : std::string_view::npos;
-    if (close != std::string_view::npos && styler.Apply(markup.substr(1, close - 1))) {
+    if (close != std::string_view::npos && styler.Apply(markup.substr(1, close - 1), markup.substr(close))) {
       markup.remove_prefix(close + 1);
       continue;
     }

@@ -21,7 +21,7 @@ using StyledText = std::vector<StyledCharacter>;
 StyledText ParsePlainText(std::string_view text);
 
 // Understands <b>, <size=30> and <color=#rrggbb> (also #rgb, #rrggbbaa and plain names such as red), nested at will.
-// A tag that is left open lasts to the end. Anything else in angle brackets is ordinary text.
+// A tag that no closing tag follows, like anything else in angle brackets, is ordinary text.
 StyledText ParseRichText(std::string_view markup);
 
 }  // namespace VL
