@@ -42,6 +42,12 @@ class APIRequest {
   APIRequest& OnDropped(Parts&&... action) {
     return Assign(cb_dropped, std::forward<Parts>(action)...);
   }
+  /// All three of those at once, for undoing what was done in expectation of success.
+  template <class... Parts>
+  APIRequest& Otherwise(Parts&&... parts) {
+    const Action<> action(std::forward<Parts>(parts)...);
+    return OnCode(action).OnFailure(action).OnDropped(action);
+  }
   APIRequest& Retry(RetryFlag flag) { return Assign(retry_flag, flag); }
 
   std::string url{};

@@ -137,12 +137,7 @@ void PurchasePipeline::OnStoreFailed(Store::PurchaseFailure reason) {
   if (!std::exchange(_awaitsStore, false)) return;
   // The shop hears at once, but the next purchase must wait for the server, however that answers.
   const Action<> release(this, [this, id = _currentId] { Release(id); });
-  APIManager::Inst()
-      .SendBillingCancelAndroidApi(_purchases.at(_currentId).receipt_id)
-      .Then(release)
-      .OnCode(release)
-      .OnFailure(release)
-      .OnDropped(release);
+  APIManager::Inst().SendBillingCancelAndroidApi(_purchases.at(_currentId).receipt_id).Then(release).Otherwise(release);
   TellShop(reason == Store::PurchaseFailure::UserCancelled ? BACK_CALL : PURCHASE_ERROR);
 }
 

@@ -11,7 +11,6 @@
 #include "master/DBManager.h"
 #include "net/PurchasePipeline.h"
 #include "platform/Device.h"
-#include "platform/Guid.h"
 #include "player/PushNotification.h"
 #include "sandbox/server/InProcessTransport.h"
 #include "tests/support/MasterRows.h"
@@ -54,20 +53,19 @@ struct ApiFixture::Client {
 
 ApiFixture::ApiFixture(const std::string& account)
     : _watcher([this](const std::string& fault) { _faults.push_back(fault); }),
-      folder(std::filesystem::temp_directory_path() / ("solvantide-" + NewGuid())),
-      server({.content = Files::InstallFolder() / "content", .state = folder / "server", .account = account}, clock) {
+      server({.content = Files::InstallFolder() / "content", .state = folder.Path() / "server", .account = account},
+             clock) {
   Launch();
 }
 
 ApiFixture::~ApiFixture() {
   _client.reset();
-  Files::Remove(folder);
   EXPECT_THAT(_faults, testing::IsEmpty());
 }
 
 void ApiFixture::Launch() {
   _client.reset();
-  _client = std::make_unique<Client>(folder / "device", server);
+  _client = std::make_unique<Client>(folder.Path() / "device", server);
   player().Initialize(Ask(api().SendLoadApi("ja-JP", "JP")));
 }
 

@@ -11,6 +11,7 @@
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
 #include "sandbox/server/Server.h"
+#include "tests/support/TempFolder.h"
 
 namespace VL {
 
@@ -65,7 +66,7 @@ class ApiFixture : public testing::Test {
   Faults::Watcher _watcher;
 
  protected:
-  const std::filesystem::path folder;
+  TempFolder folder;
   ManualClock clock;
   Sandbox::Server server;
 
