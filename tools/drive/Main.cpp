@@ -1,0 +1,31 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "base/Files.h"
+#include "tools/drive/Journey.h"
+
+int main(int argc, char** argv) {
+  std::filesystem::path file;
+  VL::Drive::Options options;
+
+  CLI::App app("Plays Solvantide from a script, without a display, against a fresh sandbox. See docs/journeys.md.");
+  app.add_option("journey", file, "A .play file")->required()->check(CLI::ExistingFile);
+  app.add_option("--out", options.out, "Where screenshots go; by default shots/<journey> in the build folder");
+  app.add_option("--seed", options.seed, "For the game, the sandbox and the monkey");
+  app.add_flag("--sockets", options.usesSockets, "Sends requests through libcurl and loopback");
+  app.add_flag("-k,--keep-going", options.keepsGoing, "Plays on after a fault, and fails at the end");
+  app.add_flag("-v,--verbose", options.isVerbose, "Prints each step with the game's time");
+  CLI11_PARSE(app, argc, argv);
+  if (options.out.empty()) options.out = VL::Files::InstallFolder() / "shots" / file.stem();
+
+  try {
+    VL::Drive::Session session(std::move(options));
+    const std::optional<std::string> failure = VL::Drive::Play(file, session);
+    fmt::print("{} {}\n", failure ? "FAILED" : "passed", failure.value_or(file.string()));
+    return failure ? 1 : 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "solvantide-drive: {}\n", error.what());
+    return 1;
+  }
+}

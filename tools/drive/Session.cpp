@@ -1,0 +1,145 @@
+#include "tools/drive/Session.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cmath>
+
+#include "base/Files.h"
+#include "engine/core/AssetSource.h"
+#include "engine/core/Engine.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/PictureFile.h"
+#include "engine/markup/Templates.h"
+#include "main/Game.h"
+#include "platform/Device.h"
+#include "sandbox/server/InProcessTransport.h"
+#include "sandbox/server/Server.h"
+#include "tools/drive/LoopbackTransport.h"
+#include "tools/drive/Script.h"
+
+namespace VL::Drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Rounded up, so that sixty frames are never less than a second.
+constexpr TimeSpan FRAME_TIME(TimeSpan::TICKS_PER_SECOND / Engine::FRAMES_PER_SECOND + 1);
+/// Searching the screen costs more than a frame does, so a long wait looks less often.
+constexpr int EAGER_FRAMES = 30;
+constexpr int FRAMES_BETWEEN_LOOKS = 4;
+
+int ToFrames(double seconds) { return static_cast<int>(std::lround(seconds * Engine::FRAMES_PER_SECOND)); }
+
+fs::path MakeScratchFolder() {
+  std::string path = fs::temp_directory_path() / "solvantide-drive-XXXXXX";
+  if (!mkdtemp(path.data())) throw Failure("cannot make a temporary folder");
+  return path;
+}
+
+void AddTestScenes() {
+  std::error_code noScenes;
+  for (const fs::path& file : fs::recursive_directory_iterator(SourceFolder() / "tests" / "scenes", noScenes)) {
+    if (file.extension() == ".xml") Templates::Inst().Add(file.stem(), Files::Read(file).value_or(""));
+  }
+}
+
+}  // namespace
+
+fs::path SourceFolder() { return (Files::InstallFolder() / ".." / "..").lexically_normal(); }
+
+Session::Session(Options options) : _options(std::move(options)), _scratch(MakeScratchFolder()) {}
+
+Session::~Session() {
+  Kill();
+  Files::Remove(_scratch);
+}
+
+void Session::ChooseAccount(std::string account) {
+  if (_server) throw Failure("the account must be chosen before the launch and before any sandbox step");
+  _account = std::move(account);
+}
+
+Sandbox::Server& Session::Server() {
+  if (_server) return *_server;
+  _server = std::make_unique<Sandbox::Server>(Sandbox::Server::Options{.content = Files::InstallFolder() / "content",
+                                                                       .state = _scratch / "sandbox",
+                                                                       .account = _account,
+                                                                       .seed = _options.seed},
+                                              _clock);
+  if (_options.usesSockets) {
+    auto loopback = std::make_unique<LoopbackTransport>(*_server);
+    _port = loopback->Port();
+    _transport = std::move(loopback);
+  } else {
+    _transport = std::make_unique<Sandbox::InProcessTransport>(*_server);
+  }
+  return *_server;
+}
+
+void Session::UseDevice(std::string name) {
+  if (IsRunning()) throw Failure("kill the game before changing the device");
+  _device.reset();
+  _deviceName = std::move(name);
+}
+
+Device& Session::Phone() {
+  if (!_device) _device = std::make_unique<Device>(PhoneFolder());
+  return *_device;
+}
+
+void Session::Launch(bool entersTitle) {
+  if (IsRunning()) throw Failure("the game is running already");
+  Phone();
+  const Sandbox::Server& server = Server();
+  _game = std::make_unique<Game>(Game::Setup{.settings = server.ClientSettings(_port),
+                                             .transport = *_transport,
+                                             .seed = _options.seed,
+                                             .audio = &_audio,
+                                             .entersTitle = entersTitle});
+  AddTestScenes();
+  if (!entersTitle) Engine::Inst().Mount(std::make_shared<FolderSource>(Files::InstallFolder() / "staging" / "assets"));
+  Step();
+}
+
+void Session::Kill() {
+  _game.reset();
+  _device.reset();
+  _audio = {};
+}
+
+Game& Session::RunningGame() const {
+  if (!_game) throw Failure("the game is not running");
+  return *_game;
+}
+
+void Session::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    _clock.Advance(FRAME_TIME);
+    if (_game) _game->Step();
+    if (!_options.keepsGoing) _reports.FailIfUnexpected();
+  }
+}
+
+void Session::StepSeconds(double seconds) { Step(ToFrames(seconds)); }
+
+bool Session::StepUntil(const std::function<bool()>& holds, double seconds) {
+  for (int frames = 0; !holds();) {
+    if (frames >= ToFrames(seconds)) return false;
+    const int stride = frames < EAGER_FRAMES ? 1 : FRAMES_BETWEEN_LOOKS;
+    Step(stride);
+    frames += stride;
+  }
+  return true;
+}
+
+fs::path Session::Shoot(const std::string& name) const {
+  RunningGame();
+  const fs::path file = _options.out / (name + ".png");
+  if (!Files::Write(file, PictureFile::EncodePng(Screenshot()))) {
+    throw Failure(fmt::format("cannot write {}", file.string()));
+  }
+  return file;
+}
+
+}  // namespace VL::Drive
