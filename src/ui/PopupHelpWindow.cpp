@@ -38,7 +38,9 @@ constexpr PageSet PAGE_SETS[] = {
     {STEP2_1, "tutorial_step2_1", {"tutorial_quest_auto"}},
     {MYPAGE, "tutorial_mypage", {"tutorial_mypage_1", "tutorial_mypage_2"}},
     {QUEST_TOP, "tutorial_quest_top", {"tutorial_quest_top_1", "tutorial_quest_top_2"}},
-    {ABILITY_PANEL, "tutorial_ability_panel", {"tutorial_ability_panel_1", "tutorial_ability_panel_2", "tutorial_ability_panel_3"}},
+    {ABILITY_PANEL,
+     "tutorial_ability_panel",
+     {"tutorial_ability_panel_1", "tutorial_ability_panel_2", "tutorial_ability_panel_3"}},
     {CHARA_EQUIPMENT, "tutorial_chara_equipment", {"tutorial_equipment_1"}},
     {MEMORY_PIECE, "tutorial_kakera", {"tutorial_kakera_1", "tutorial_kakera_2"}},
     {USER_SEARCH, "tutorial_user_search", {"tutorial_user_search_1", "tutorial_user_search_2"}},
@@ -48,7 +50,9 @@ constexpr PageSet PAGE_SETS[] = {
     {HOWTO_GUILD, "tutorial_howto_guild", {"tutorial_howto_guild_1"}},
     {GUARDIAN, "tutorial_guardian", {"tutorial_howto_guild_2"}},
     {TOWN_TRAINING, "tutorial_training", {"tutorial_training_1", "tutorial_training_2"}},
-    {TOWN_SIGN_SELECT, "tutorial_rune_select", {"tutorial_rune_select_1", "tutorial_rune_select_2", "tutorial_rune_select_3"}},
+    {TOWN_SIGN_SELECT,
+     "tutorial_rune_select",
+     {"tutorial_rune_select_1", "tutorial_rune_select_2", "tutorial_rune_select_3"}},
     {TOWN_SIGN, "tutorial_rune", {"tutorial_rune_1"}},
     {TOWN_BAR, "tutorial_bar", {"tutorial_bar_1", "tutorial_bar_2"}},
     {TOWN_TRADE, "tutorial_exchange", {"tutorial_exchange_1", "tutorial_exchange_2"}},
@@ -58,7 +62,9 @@ constexpr PageSet PAGE_SETS[] = {
     {ORGANIZE_GUILD, "tutorial_organization_guild", {"tutorial_organization_guild_1", "tutorial_organization_guild_2"}},
     {GACHA_READY, "tutorial_gacha_ready", {}},
     {GACHA_TOP, "tutorial_gacha_top", {"tutorial_gacha_top"}},
-    {MEMORY_STONE, "tutorial_memory_stone", {"tutorial_memorystone_top_1", "tutorial_memorystone_top_2", "tutorial_memorystone_top_3"}},
+    {MEMORY_STONE,
+     "tutorial_memory_stone",
+     {"tutorial_memorystone_top_1", "tutorial_memorystone_top_2", "tutorial_memorystone_top_3"}},
 };
 
 const PageSet* FindSet(TUTORIAL_PAGE page) {
@@ -129,7 +135,8 @@ void PopupHelpWindow::SetUpPaging(int pageCount) {
   _scrollRect->SetEndressScroll(false);
   _scrollRect->SetPageIndex(0, false);
   _scrollRect->onEndDragCallback = {this, [this, pageCount] {
-                                      if (_scrollRect->GetPageNow() == pageCount - 1) _closeButton->SetInteractable(true);
+                                      if (_scrollRect->GetPageNow() == pageCount - 1)
+                                        _closeButton->SetInteractable(true);
                                     }};
 }
 

@@ -23,9 +23,11 @@ class TabsAndPopups : public Component {
     children.Get<Button>("sort").OnClick(this, [this] { OpenSort(3); });
     children.Get<Button>("longSort").OnClick(this, [this] { OpenSort(14); });
     children.Get<Button>("firstVisit").OnClick(this, &TabsAndPopups::Visit);
-    children.Get<Button>("help").OnClick([] { PopupHelpWindow::Open(TUTORIAL_PAGE::MYPAGE, "マイページについて", true); });
-    children.Get<Button>("shortHelp").OnClick(
-        [] { PopupHelpWindow::Open(TUTORIAL_PAGE::STEP2_1, "オート機能について", false); });
+    children.Get<Button>("help").OnClick(
+        [] { PopupHelpWindow::Open(TUTORIAL_PAGE::MYPAGE, "マイページについて", true); });
+    children.Get<Button>("shortHelp").OnClick([] {
+      PopupHelpWindow::Open(TUTORIAL_PAGE::STEP2_1, "オート機能について", false);
+    });
   }
 
   void Start() override {
@@ -39,7 +41,8 @@ class TabsAndPopups : public Component {
     for (int page = 0; page < std::ssize(_pages); ++page) {
       _pages[page]->Init(page * page * page * 15, {this, [this, page] { ShowPage(page); }});
     }
-    _state->Init("Skin/spinner/dial", "毒", 3, "行動するたびにHPが減少する。毒消し草を使うか、ターンが過ぎると回復する。");
+    _state->Init("Skin/spinner/dial", "毒", 3,
+                 "行動するたびにHPが減少する。毒消し草を使うか、ターンが過ぎると回復する。");
     _glowing->SetPower(1);
   }
 

@@ -8,8 +8,8 @@ class EffectButton;
 class Image;
 class Text;
 
-/// One tab button that a screen's template holds: `<TabData id="eventTab" label="イベント" grow="1"/>`. The screen decides
-/// which of its tabs is selected, and tells each.
+/// One tab button that a screen's template holds: `<TabData id="eventTab" label="イベント" grow="1"/>`. The screen
+/// decides which of its tabs is selected, and tells each.
 class TabData : public Component {
  public:
   /// With `isSetButtonColor` the tab starts unlit and lights itself when tapped.
