@@ -32,6 +32,11 @@ void PopupBaseFullScreen::SetTitle(std::string_view titleName) {
 void PopupBaseFullScreen::CallOpenPopup(Action<> openCompleteAction) {
   ShowInFront();
   GetNode().SetBlocksTouches(true);
+  // A close that is still running would carry the page away again.
+  for (const char* id : {"windowBase", "windowItem", "."}) {
+    if (!IsDestroyed()) Tween::Kill(FramePart(id), true);
+  }
+  if (IsDestroyed()) return;
   switch (_windowType) {
     case WINDOW_TYPE::Normal:
       Pose(0, 1);
