@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "app/PartsTouchEffect.h"
+#include "app/screen/MVPManager.h"
 #include "base/Files.h"
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
@@ -135,6 +137,10 @@ bool Session::StepUntil(const std::function<bool()>& holds, double seconds) {
 
 fs::path Session::Shoot(const std::string& name) const {
   RunningGame();
+  // A journey taps far faster than a player, and the ripples would hide what the picture is for.
+  for (PartsTouchEffect* ripple : MVPManager::FrontCanvas().GetComponentsInChildren<PartsTouchEffect>()) {
+    ripple->GetNode().DestroyNow();
+  }
   const fs::path file = _options.out / (name + ".png");
   if (!Files::Write(file, PictureFile::EncodePng(Screenshot()))) {
     throw Failure(fmt::format("cannot write {}", file.string()));

@@ -83,6 +83,7 @@ Ref<EffectButton> PopupBaseSpread::AddButton(BUTTON_TYPE buttonType, std::string
   const Ref<EffectButton> button = Instantiate<EffectButton>("PartsPopupButton", FramePart("windowItem"));
   button->MainTex()->LoadSprite(std::string("Textures/common/") + param.imageName);
   button->InitTextColor(param.textColor);
+  button->ButtonText()->SetOutlineEnabled(param.textColor == Color::WHITE);
   button->SetLabel(buttonText);
   button->GetNode().SetPosition({x, y});
   button->OnClick(std::move(clickEvent));
