@@ -159,7 +159,9 @@ Blueprint TemplateExpander::Describe(const MarkupElement& element, Entries writt
   }
 
   const std::vector<std::string> tags = TagsOf(element, included);
-  if (const MarkupElement* style = _library.GetTheme().FindStyle(tags.front())) LayerStyle(node, tags, *style, 0);
+  const MarkupElement* tagStyle = _library.GetTheme().FindStyle(fmt::format("{0}.{0}", tags.front()));
+  if (!tagStyle) tagStyle = _library.GetTheme().FindStyle(tags.front());
+  if (tagStyle) LayerStyle(node, tags, *tagStyle, 0);
   for (Entries layer : {std::move(written), TakeOverrides(node.id)}) {
     if (const auto styles = Extract(layer, "style")) LayerStyles(node, tags, *styles, 0);
     Layer(node, std::move(layer));

@@ -55,8 +55,8 @@ class PopupScene : public Component {
     window->Init("WINDOW", static_cast<PopupTest::WINDOW_TYPE>(size));
     window->DeleteAllButton();
     for (int type = 0; type < 6; ++type) {
-      window->AddButton(static_cast<PopupTest::BUTTON_TYPE>(type), "閉じる", type % 2 ? 140 : -140, 100 - type / 2 * 100,
-                        {window, [window] { window->CallClosePopup(); }});
+      window->AddButton(static_cast<PopupTest::BUTTON_TYPE>(type), "閉じる", type % 2 ? 140 : -140,
+                        100 - type / 2 * 100, {window, [window] { window->CallClosePopup(); }});
     }
     window->CallOpenPopup();
   }

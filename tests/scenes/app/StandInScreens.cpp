@@ -49,9 +49,8 @@ class StandInScreen : public BPresenter {
         route();
       });
     }
-    children.Get<EffectButton>("close").OnClick(this, [this] {
-      MVPManager::Inst().CloseAddonView({this, [this] { SetActive(false); }});
-    });
+    children.Get<EffectButton>("close").OnClick(
+        this, [this] { MVPManager::Inst().CloseAddonView({this, [this] { SetActive(false); }}); });
   }
   void OnEnter(bool first, const ScreenContext& context) override {
     const int* number = ContextAs<int>(context);
@@ -76,11 +75,13 @@ class StandInBar : public BPresenter {
 void UseStandIns(Drive::Session& session, Drive::Words&) {
   session.Launch(false);
   std::string buttons = R"(<button id="close" style="secondary" label="close"/>)";
-  for (const auto& [id, route] : ROUTES) buttons += fmt::format(R"(<button id="{0}" style="primary" label="{0}"/>)", id);
+  for (const auto& [id, route] : ROUTES)
+    buttons += fmt::format(R"(<button id="{0}" style="primary" label="{0}"/>)", id);
   for (const char* name : {"UITitle", "UIMypage", "UIHelp", "UIItemTop", "UIItemList", "UIPictureBook", "UIOtherTop",
                            "UIQuestStep", "UIQuestBattle"}) {
     Templates::Inst().Add(name, fmt::format(R"(<screen component="StandInScreen"><titleplate y="440" label="{}"/>
-        <grid columns="2" spacing="16">{}</grid></screen>)", name, buttons));
+        <grid columns="2" spacing="16">{}</grid></screen>)",
+                                            name, buttons));
   }
   Templates::Inst().Add("UIHeader", R"(<node component="StandInBar">
       <text id="journal" style="outlined" dock="top" height="150"/></node>)");
