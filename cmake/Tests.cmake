@@ -46,7 +46,7 @@ foreach(file ${FUZZERS})
     endif()
   endforeach()
   add_executable(${name} EXCLUDE_FROM_ALL ${sources})
-  target_compile_options(${name} PRIVATE -O1 -fsanitize=fuzzer)
+  target_compile_options(${name} PRIVATE -O1 -fsanitize=fuzzer "SHELL:-include ${PRECOMPILED_HEADER}")
   target_link_options(${name} PRIVATE -fsanitize=fuzzer LINKER:--allow-multiple-definition)
   # Named as files, the plain objects follow the covered ones on the command line, and so lose to them.
   foreach(level ${DATA_LEVELS} vl_player vl_net)
