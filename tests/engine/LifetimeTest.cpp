@@ -180,6 +180,19 @@ TEST_F(Tasks, StopByHandleByHidingAndFromWithin) {
   Step(2);
 }
 
+TEST_F(Tasks, ANodeMayDestroyItselfFromItsTask) {
+  const Ref<Counter> counter = scene.CreateChild().AddComponent<Counter>();
+  counter->StartTask([&self = *counter]() -> Task {
+    co_await NextFrame();
+    self.GetNode().DestroyNow();
+    self.Add(1);
+    co_await NextFrame();
+    ADD_FAILURE() << "its owner is gone";
+  });
+  Step(3);
+  EXPECT_FALSE(counter);
+}
+
 TEST_F(Tasks, AwaitingTheMethodOfADestroyedObjectGoesOn) {
   Counter& counter = scene.CreateChild().AddComponent<Counter>();
   Object owner;
