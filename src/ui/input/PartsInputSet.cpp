@@ -17,7 +17,7 @@
 #include "player/UserDataManager.h"
 #include "ui/ColorUtils.h"
 #include "ui/input/PartsInput.h"
-#include "ui/scroll/PageScrollRect.h"
+#include "ui/paging/PageScrollRect.h"
 
 namespace VL {
 namespace {
@@ -159,7 +159,7 @@ void PartsInputSet::OpenFreeText() {
 void PartsInputSet::TurnPage(int step) {
   const ScrollSet& list = _inputType == InputType::Stamp ? _stampScroll : _phraseScroll;
   const int pages = list.scrollContent->ChildCount();
-  if (pages > 0) list.scroll->SetPage((list.scroll->Page() + step + pages) % pages, false);
+  if (pages > 0) list.scroll->SetPageIndex((list.scroll->GetPageNow() + step + pages) % pages, false);
 }
 
 void PartsInputSet::CloseAtOnce() {

@@ -14,7 +14,7 @@ namespace {
 
 const RegisterComponent<PartsBalloonTips> REGISTRATION("PartsBalloonTips");
 
-constexpr float MARK_ALPHA = 0.45f;
+constexpr float MARK_ALPHA = 0.35f;
 constexpr float FLASH_SECONDS = 1;
 
 /// The box of the word's characters; of those on its first line, if it is wrapped.
