@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   app.add_option("--out", options.out, "Where screenshots go; by default shots/<journey> in the build folder");
   app.add_option("--seed", options.seed, "For the game, the sandbox and the monkey");
   app.add_flag("--sockets", options.usesSockets, "Sends requests through libcurl and loopback");
+  app.add_flag("--window", options.showsWindow, "Also plays in a real window, in real time");
   app.add_flag("-k,--keep-going", options.keepsGoing, "Plays on after a fault, and fails at the end");
   app.add_flag("-v,--verbose", options.isVerbose, "Prints each step with the game's time");
   CLI11_PARSE(app, argc, argv);

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/PartsTouchEffect.h"
 #include "app/screen/MVPManager.h"
@@ -13,6 +15,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/PictureFile.h"
 #include "engine/markup/Templates.h"
+#include "engine/window/Window.h"
 #include "main/Game.h"
 #include "platform/Device.h"
 #include "sandbox/server/InProcessTransport.h"
@@ -119,8 +122,18 @@ void Session::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     _clock.Advance(FRAME_TIME);
     if (_game) _game->Step();
+    if (_game && _options.showsWindow) ShowFrame();
     if (!_options.keepsGoing) _reports.FailIfUnexpected();
   }
+}
+
+void Session::ShowFrame() {
+  const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(Engine::STEP);
+  if (!_window) _window = std::make_unique<Window>("Solvantide");
+  _window->Poll();
+  if (_window->IsClosed()) throw Failure("the window was closed");
+  _window->Draw();
+  std::this_thread::sleep_until(next);
 }
 
 void Session::StepSeconds(double seconds) { Step(ToFrames(seconds)); }

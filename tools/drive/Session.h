@@ -15,6 +15,7 @@ namespace VL {
 class Device;
 class Game;
 class HttpTransport;
+class Window;
 namespace Sandbox {
 class Server;
 }
@@ -30,6 +31,8 @@ struct Options {
   /// Unexpected faults fail the journey only at its end.
   bool keepsGoing = false;
   bool isVerbose = false;
+  /// Also plays in a real window, in real time.
+  bool showsWindow = false;
 };
 
 /// The repository that this program was built from.
@@ -75,6 +78,8 @@ class Session {
   std::filesystem::path Shoot(const std::string& name) const;
 
  private:
+  void ShowFrame();
+
   Options _options;
   std::filesystem::path _scratch;
   FaultLedger _reports;
@@ -86,6 +91,7 @@ class Session {
   std::unique_ptr<Sandbox::Server> _server;
   std::unique_ptr<HttpTransport> _transport;
   std::unique_ptr<Device> _device;
+  std::unique_ptr<Window> _window;
   std::unique_ptr<Game> _game;
 };
 
