@@ -144,6 +144,17 @@ TEST_F(Draw, AReplacedTextureShowsWhereverItIsUsed) {
   EXPECT_EQ(sprite->Size(), Vec2(9, 3));
 }
 
+TEST_F(Draw, AnOmittedLengthKeepsThePicturesShape) {
+  const auto wide = std::make_shared<Sprite>("wide", std::make_shared<Texture>(80, 20, nullptr));
+  for (const auto& [given, size] :
+       {std::pair{"", Vec2(80, 20)}, {"width='40'", Vec2(40, 10)}, {"height='40'", Vec2(160, 40)}}) {
+    Node& node = Square(std::string("<image ") + given + "/>");
+    node.GetComponent<Image>()->SetSprite(wide);
+    Step();
+    EXPECT_EQ(node.Size(), size) << given;
+  }
+}
+
 TEST_F(Draw, FramesDecodeNothingButReportWhatIsMissing) {
   const auto untouchable = std::make_shared<Texture>(8, 8, []() -> Bitmap { throw std::logic_error("decoded"); });
   SquareImage("").SetSprite(std::make_shared<Sprite>("lazy", untouchable));

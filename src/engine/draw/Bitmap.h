@@ -5,14 +5,14 @@
 
 namespace VL {
 
-// Straight (not premultiplied) alpha.
+/// Straight (not premultiplied) alpha.
 struct Pixel {
   uint8_t r = 0, g = 0, b = 0, a = 0;
 
   bool operator==(const Pixel&) const = default;
 };
 
-// Pixels in memory, row by row from the top.
+/// Pixels in memory, row by row from the top.
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {})

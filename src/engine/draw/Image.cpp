@@ -49,6 +49,7 @@ void Image::Configure(Attributes& attributes) {
               {"radial-right", FillFrom::RadialRight},
               {"radial-bottom", FillFrom::RadialBottom},
               {"radial-left", FillFrom::RadialLeft}});
+  _widthFollowsHeight = attributes.Has("height") && !attributes.Has("width");
   _isSolid = attributes.Has("color") || attributes.Has("gradient");
   if (const auto path = attributes.Find("sprite")) LoadSprite(*path);
 }
@@ -56,8 +57,9 @@ void Image::Configure(Attributes& attributes) {
 LayoutWish Image::Measure(Axis axis) {
   if (!_sprite) return {};
   const Vec2 native = _sprite->Size();
-  const bool keepsShape = axis == Axis::Y && !IsSliced() && GetNode().Width() > 0;
-  return {.preferred = keepsShape ? native.y * GetNode().Width() / native.x : native[axis]};
+  const Axis given = _widthFollowsHeight ? Axis::Y : Axis::X;
+  const float zoom = GetNode().Size()[given] / native[given];
+  return {.preferred = native[axis] * (axis != given && !IsSliced() && zoom > 0 ? zoom : 1)};
 }
 
 void Image::SetSprite(SpritePtr sprite) {

@@ -9,8 +9,8 @@ namespace VL {
 class Mask;
 class Node;
 
-// The shown nodes from back to front, with what each inherits from those above it. Drawing and hit testing both go by
-// this, so that what is seen on top is what is touched.
+/// The shown nodes from back to front, with what each inherits from those above it. Drawing and hit testing both go by
+/// this, so that what is seen on top is what is touched.
 class PaintOrder {
  public:
   static constexpr int UNCLIPPED = -1;
@@ -29,12 +29,12 @@ class PaintOrder {
     int outer;
   };
 
-  // The entries hold until the tree changes. Collecting again reuses the memory.
+  /// The entries hold until the tree changes. Collecting again reuses the memory.
   void Collect(Node& root);
   const std::vector<Entry>& Entries() const { return _entries; }
   const std::vector<Clip>& Clips() const { return _clips; }
 
-  // Whether `point`, on the canvas, lies in the boxes of all the masks above the entry's node.
+  /// Whether `point`, on the canvas, lies in the boxes of all the masks above the entry's node.
   bool IsUnclippedAt(const Entry& entry, Vec2 point) const;
 
  private:

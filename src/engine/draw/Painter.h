@@ -10,11 +10,11 @@ namespace VL {
 
 class Graphic;
 
-// Turns the scene graph into one mesh of clipped triangles on the canvas, which is all that a renderer has to draw.
-// Once it has warmed up, painting a frame in which nothing changed allocates nothing.
+/// Turns the scene graph into one mesh of clipped triangles on the canvas, which is all that a renderer has to draw.
+/// Once it has warmed up, painting a frame in which nothing changed allocates nothing.
 class Painter {
  public:
-  // `pixelScale` is the number of screen pixels to a canvas unit. The mesh holds until the next call.
+  /// `pixelScale` is the number of screen pixels to a canvas unit. The mesh holds until the next call.
   const Mesh& Paint(Node& root, float pixelScale = 1);
 
  private:
@@ -33,7 +33,7 @@ class Painter {
   std::vector<Vertex> _darkened;
 };
 
-// What the stage shows now, drawn without a display. `PictureFile::EncodePng` makes a file of it.
+/// What the stage shows now, drawn without a display. `PictureFile::EncodePng` makes a file of it.
 Bitmap Screenshot();
 
 }  // namespace VL

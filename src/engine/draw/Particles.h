@@ -8,14 +8,14 @@
 
 namespace VL {
 
-// Sparks, snow, motes of light: copies of one picture that are born anywhere in the node's box, drift and fade. It
-// starts afresh whenever it is shown. The graphic's alpha fades all of them.
-//
-//   <particles sprite="Skin/sparkle" fill="0" rate="8" life="1 2" speed="20 60" blend="additive" prewarm="true"/>
-//
-// Attributes, besides a graphic's: sprite; rate (a second); burst (at the start); life, speed, particleSize and spin
-// (each "min max"); direction (degrees, 90 is up) and spread (360 is all round); gravity="x y"; endScale; endColor;
-// prewarm (starts as if it had been running).
+/// Sparks, snow, motes of light: copies of one picture that are born anywhere in the node's box, drift and fade. It
+/// starts afresh whenever it is shown. The graphic's alpha fades all of them.
+///
+///   <particles sprite="Skin/sparkle" fill="0" rate="8" life="1 2" speed="20 60" blend="additive" prewarm="true"/>
+///
+/// Attributes, besides a graphic's: sprite; rate (a second); burst (at the start); life, speed, particleSize and spin
+/// (each "min max"); direction (degrees, 90 is up) and spread (360 is all round); gravity="x y"; endScale; endColor;
+/// prewarm (starts as if it had been running).
 class Particles : public Graphic {
  public:
   void Configure(Attributes& attributes) override;
@@ -23,7 +23,7 @@ class Particles : public Graphic {
   void Update() override;
 
   void Emit(int count);
-  // Particles a second; at 0 those in the air still live out their time.
+  /// Particles a second; at 0 those in the air still live out their time.
   void SetRate(float rate) { _rate = rate; }
   size_t Count() const { return _particles.size(); }
 
@@ -57,7 +57,7 @@ class Particles : public Graphic {
 
   std::vector<Particle> _particles;
   float _owed = 0;
-  // Decoration must not draw from the game's generator, or it would change how battles go.
+  /// Decoration must not draw from the game's generator, or it would change how battles go.
   std::minstd_rand _random;
 };
 

@@ -9,7 +9,7 @@
 
 namespace VL {
 
-// PNG and JPEG files. The bytes may come from the network.
+/// PNG and JPEG files. The bytes may come from the network.
 namespace PictureFile {
 
 struct Header {
@@ -18,7 +18,7 @@ struct Header {
   Insets border;  // from a PNG's text chunk "border": "LEFT TOP RIGHT BOTTOM"
 };
 
-// Decodes nothing. Empty for other formats, for a file that is cut short and for a picture too large to draw.
+/// Decodes nothing. Empty for other formats, for a file that is cut short and for a picture too large to draw.
 std::optional<Header> ReadHeader(std::string_view bytes);
 std::optional<Bitmap> Decode(std::string_view bytes);
 std::string EncodePng(const Bitmap& bitmap);

@@ -12,11 +12,11 @@ namespace VL {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-// A picture to draw with. Its size is known at once; its pixels are made when it is first drawn, so a game that runs
-// without a display never decodes anything.
+/// A picture to draw with. Its size is known at once; its pixels are made when it is first drawn, so a game that runs
+/// without a display never decodes anything.
 class Texture {
  public:
-  // Null unless `bytes` is a PNG or JPEG file.
+  /// Null unless `bytes` is a PNG or JPEG file.
   static TexturePtr FromBytes(std::string bytes);
 
   Texture(int width, int height, std::function<Bitmap()> makePixels);
@@ -24,17 +24,17 @@ class Texture {
   int Width() const { return _width; }
   int Height() const { return _height; }
 
-  // Swaps in another file, for everything that shows this texture. False, and no change, unless it is a picture.
+  /// Swaps in another file, for everything that shows this texture. False, and no change, unless it is a picture.
   bool Replace(std::string bytes);
 
   const Bitmap& Pixels() const;
   Bitmap& EditPixels();
-  // Changes whenever the pixels do.
+  /// Changes whenever the pixels do.
   unsigned Revision() const { return _revision; }
 
-  // The same picture with inverted colours, which a dark tint is added through.
+  /// The same picture with inverted colours, which a dark tint is added through.
   const TexturePtr& Negative() const;
-  // The same shape in plain white, for glows and flashes.
+  /// The same shape in plain white, for glows and flashes.
   const TexturePtr& Silhouette() const;
 
  private:

@@ -16,26 +16,26 @@ class GlyphAtlas;
 
 enum class Typeface { Sans, SansBold, Serif };
 
-// A glyph's picture in the atlas: white, with the shape in its alpha.
+/// A glyph's picture in the atlas: white, with the shape in its alpha.
 struct GlyphPicture {
   std::shared_ptr<Texture> page;  // null for a blank
   UvBox uv;
   Vec2 min, max;  // in pixels from the pen on the baseline, y up
 };
 
-// The game's typefaces. Measuring needs no pictures; a glyph is only rasterised when it is drawn.
+/// The game's typefaces. Measuring needs no pictures; a glyph is only rasterised when it is drawn.
 class FontSet {
  public:
-  // The set lives for as long as some text uses it.
+  /// The set lives for as long as some text uses it.
   static std::shared_ptr<FontSet> Shared();
 
   FontSet();
   ~FontSet();
 
   bool HasGlyph(char32_t character);
-  // As a share of the font size.
+  /// As a share of the font size.
   float Advance(Typeface typeface, char32_t character);
-  // `spread` thickens the shape by that many pixels all round, for outlines.
+  /// `spread` thickens the shape by that many pixels all round, for outlines.
   const GlyphPicture& Picture(Typeface typeface, char32_t character, float pixelSize, float spread);
 
  private:

@@ -7,13 +7,13 @@
 
 namespace VL {
 
-// Packs glyph pictures onto shared textures, shelf by shelf, so that a text is drawn in one go.
+/// Packs glyph pictures onto shared textures, shelf by shelf, so that a text is drawn in one go.
 class GlyphAtlas {
  public:
   static constexpr Pixel BLANK{255, 255, 255, 0};
 
   std::pair<TexturePtr, UvBox> Add(const Bitmap& glyph);
-  // Whether so many pages were filled that it is time to start afresh.
+  /// Whether so many pages were filled that it is time to start afresh.
   bool IsCrowded() const { return _pageCount > MAX_PAGES; }
 
  private:

@@ -11,45 +11,45 @@ namespace VL {
 
 class Text;
 
-// A box to type in. A tap or `Activate` begins an edit; Enter or a touch elsewhere ends it; Escape cancels it.
-//
-//   <input id="name" placeholder="名前" limit="10"/>
-//
-// Attributes: content="standard|autocorrected|integer|alphanumeric|password", multiLine, limit (in UTF-16 units),
-// keepsFocus (a touch elsewhere does not end the edit).
+/// A box to type in. A tap or `Activate` begins an edit; Enter or a touch elsewhere ends it; Escape cancels it.
+///
+///   <input id="name" placeholder="名前" limit="10"/>
+///
+/// Attributes: content="standard|autocorrected|integer|alphanumeric|password", multiLine, limit (in UTF-16 units),
+/// keepsFocus (a touch elsewhere does not end the edit).
 class InputField : public Component, public PointerHandler {
  public:
-  // A desktop corrects nothing, so there `Autocorrected` is the same as `Standard`.
+  /// A desktop corrects nothing, so there `Autocorrected` is the same as `Standard`.
   enum class ContentType { Standard, Autocorrected, Integer, Alphanumeric, Password };
 
   Event<std::string> onValueChanged;
   Event<std::string> onEndEdit;
-  // Instead of `onEndEdit`, with what had been typed. The field is back at the text that the edit began with.
+  /// Instead of `onEndEdit`, with what had been typed. The field is back at the text that the edit began with.
   Event<std::string> onCancel;
 
   InputField() { TakeRole(Role::PointerTarget); }
 
   std::string GetText() const;
-  // Drops what the content type or the limit forbids, and tells the listeners if that is a change.
+  /// Drops what the content type or the limit forbids, and tells the listeners if that is a change.
   void SetText(std::string_view text);
   void SetTextWithoutNotify(std::string_view text);
 
   ContentType GetContentType() const { return _contentType; }
   void SetContentType(ContentType type);
   void SetMultiLine(bool isMultiLine);
-  // 0 is no limit.
+  /// 0 is no limit.
   void SetCharacterLimit(int utf16Units) { _limit = utf16Units; }
   bool IsInteractable() const { return _isInteractable; }
   void SetInteractable(bool isInteractable);
 
   bool IsFocused() const;
   void Activate();
-  // Ends the edit as Enter would.
+  /// Ends the edit as Enter would.
   void Deactivate();
-  // Ends it as Escape would.
+  /// Ends it as Escape would.
   void Cancel();
 
-  // On the canvas, for the input method to put its list of candidates beside.
+  /// On the canvas, for the input method to put its list of candidates beside.
   Rect CaretBox() const;
 
   void Configure(Attributes& attributes) override;

@@ -15,7 +15,7 @@ enum class TextVAlign { Top, Middle, Bottom };
 struct TextFormat {
   Typeface typeface = Typeface::Sans;
   float fontSize = 26;
-  // Best fit: when above 0, the text shrinks from `fontSize` as far as this until it fits its box.
+  /// Best fit: when above 0, the text shrinks from `fontSize` as far as this until it fits its box.
   float minFontSize = 0;
   float lineSpacing = 1;    // a factor
   float letterSpacing = 0;  // in canvas units
@@ -28,11 +28,11 @@ struct TextFormat {
   bool operator==(const TextFormat&) const = default;
 };
 
-// Where every character of a text stands in a box. Indexes count the UTF-16 units of the text without its tags.
-// A box with no width or no height sets no limit in that direction.
+/// Where every character of a text stands in a box. Indexes count the UTF-16 units of the text without its tags.
+/// A box with no width or no height sets no limit in that direction.
 class TextLayout {
  public:
-  // A line's height as a share of its largest font size, at a line spacing of 1.
+  /// A line's height as a share of its largest font size, at a line spacing of 1.
   static constexpr float LINE_HEIGHT = 1.3f;
 
   struct Glyph {
@@ -56,20 +56,20 @@ class TextLayout {
 
   TextLayout(const StyledText& text, const TextFormat& format, const Rect& box, FontSet& fonts);
 
-  // An empty text has one empty line.
+  /// An empty text has one empty line.
   size_t LineCount() const { return _lines.size(); }
   const std::vector<Line>& Lines() const { return _lines; }
   const std::vector<Glyph>& Glyphs() const { return _glyphs; }
   size_t Length() const { return _length; }
-  // What the text takes up, whatever the box's size.
+  /// What the text takes up, whatever the box's size.
   Vec2 Size() const { return _size; }
-  // After best fit.
+  /// After best fit.
   float FontSize() const { return _fontSize; }
 
   size_t LineOf(size_t index) const;
-  // The top left corner of that character's square; past the last character, where the next one would stand.
+  /// The top left corner of that character's square; past the last character, where the next one would stand.
   Vec2 CharacterPosition(size_t index) const;
-  // The gap between characters that is nearest to `point`.
+  /// The gap between characters that is nearest to `point`.
   size_t IndexAt(Vec2 point) const;
 
  private:

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Guarded.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/InputField.h"
@@ -73,7 +74,9 @@ void Window::Poll() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
-void Window::Draw() { _renderer.Draw(Stage::Inst().Root()); }
+void Window::Draw() {
+  Guarded([this] { _renderer.Draw(Stage::Inst().Root()); });
+}
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED; }
 

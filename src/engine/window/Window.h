@@ -13,14 +13,14 @@ namespace VL {
 
 class InputField;
 
-// The game's window on a desktop. It shows the stage and hands the mouse, as a finger, and the keyboard to the engine.
+/// The game's window on a desktop. It shows the stage and hands the mouse, as a finger, and the keyboard to the engine.
 class Window {
  public:
-  // Throws when there is no display.
+  /// Throws when there is no display.
   explicit Window(const std::string& title);
   ~Window();
 
-  // Takes in all that has happened since the last call.
+  /// Takes in all that has happened since the last call.
   void Poll();
   void Draw();
 

@@ -13,7 +13,7 @@ struct SDL_Window;
 
 namespace VL {
 
-// Draws the canvas in the middle of a window, as large as it fits.
+/// Draws the canvas in the middle of a window, as large as it fits.
 class WindowRenderer {
  public:
   explicit WindowRenderer(SDL_Window* window);
@@ -21,7 +21,7 @@ class WindowRenderer {
 
   void Draw(Node& root);
 
-  // Between the canvas and the window's own coordinates, in which the mouse is reported.
+  /// Between the canvas and the window's own coordinates, in which the mouse is reported.
   Affine CanvasToWindow() const;
 
  private:

@@ -70,9 +70,8 @@ void PartsInputSet::Bind(Binder& children) {
   _stampButton->OnClick(this, [this] { Open(InputType::Stamp); });
   _editButton->OnClick(this, [this] { Open(InputType::PhraseEdit); });
   _inputButton->OnClick(this, &PartsInputSet::OpenFreeText);
-  _editOKButton->OnClick(this, [this] {
-    PopupDialogSmall::Ask("CONFIRM", JP::BoardPhraseSaveConfirmText, {this, &PartsInputSet::Save});
-  });
+  _editOKButton->OnClick(
+      this, [this] { PopupDialogSmall::Ask("CONFIRM", JP::BoardPhraseSaveConfirmText, {this, &PartsInputSet::Save}); });
   children.Get<Button>("closeButton").OnClick(this, &PartsInputSet::Close);
   children.Get<Button>("leftButton").OnClick(this, [this] { TurnPage(-1); });
   children.Get<Button>("rightButton").OnClick(this, [this] { TurnPage(1); });
@@ -163,7 +162,8 @@ void PartsInputSet::TurnPage(int step) {
 }
 
 void PartsInputSet::CloseAtOnce() {
-  for (const auto& [number, text] : std::exchange(_htEditList, {})) ShowPhrase(number, SavedPhrase(number), DefaultColor);
+  for (const auto& [number, text] : std::exchange(_htEditList, {}))
+    ShowPhrase(number, SavedPhrase(number), DefaultColor);
   _phraseBG->SetActive(false);
   SetActive(false);
   _closeCB();
