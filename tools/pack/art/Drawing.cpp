@@ -22,8 +22,10 @@ bool IsAnyOf(std::string_view name, std::initializer_list<std::string_view> name
 }
 
 bool IsWanted(pugi::xml_node element, const Scope& scope) {
+  std::minstd_rand random;
+  const auto holds = [&](pugi::xml_attribute test) { return scope.Holds(FillFormulas(test.value(), scope, random)); };
   const auto condition = element.attribute("if"), exception = element.attribute("unless");
-  return (!condition || scope.Holds(condition.value())) && (!exception || !scope.Holds(exception.value()));
+  return (!condition || holds(condition)) && (!exception || !holds(exception));
 }
 
 /// The heading and the rows of a table of variants. "-" is an empty cell.
@@ -85,6 +87,8 @@ class Drawing::Expansion {
     const std::string_view name = node.name();
     if (node.type() != pugi::node_element) {
       to.append_child(pugi::node_pcdata).set_value(Fill(node.value(), scope).c_str());
+    } else if (name == "with") {
+      for (const Scope& row : Multiply({{{}, &scope}}, node)) AddChildren(node, to, row);
     } else if (IsAnyOf(name, {"part", "import", "variants"}) || !IsWanted(node, scope)) {
       return;
     } else if (name == "style") {
