@@ -29,12 +29,13 @@ foreach(file ${JOURNEYS})
   endif()
 endforeach()
 
-# A fuzz target compiles the code under test a second time, with coverage. Its first line names those sources:
+# A fuzz target compiles the code under test a second time, with coverage. Its first lines name those sources:
 #   // Fuzzes: src/master/formatters src/base/Json.cpp
 file(GLOB FUZZERS CONFIGURE_DEPENDS tests/fuzz/*Fuzz.cpp)
 foreach(file ${FUZZERS})
   get_filename_component(name ${file} NAME_WE)
   file(STRINGS ${file} covered REGEX "^// Fuzzes: ")
+  list(JOIN covered " " covered)
   string(REPLACE "// Fuzzes: " "" covered "${covered}")
   separate_arguments(covered)
   set(sources ${file})

@@ -1,4 +1,6 @@
-// Fuzzes: src/ui/text src/engine/text src/engine/draw/PictureFile.cpp
+// Fuzzes: src/ui/text/TagTranslation.cpp src/ui/text/TagElement.cpp src/ui/text/StringExtension.cpp
+// Fuzzes: src/ui/text/CSelfEncoder.cpp src/ui/ColorUtils.cpp src/engine/draw/PictureFile.cpp
+// Fuzzes: src/engine/text/RichText.cpp src/engine/text/TextLayout.cpp
 
 #include <cstdint>
 
