@@ -94,7 +94,8 @@ Target::Aim ReachNode(Node& node, bool mustBeEnabled) {
     // Of a mere frame round controls, the middle is meant.
     if (landing == Landing::OnTarget || (aim.point && !node.GetComponent<PointerHandler>())) break;
   }
-  if (aim.point && mustBeEnabled && IsDisabled(landed)) return {.obstacle = node.Path() + " is disabled"};
+  if (aim.point && mustBeEnabled && IsDisabled(landed))
+    return {.node = &node, .obstacle = node.Path() + " is disabled"};
   return aim;
 }
 
@@ -179,8 +180,12 @@ std::vector<Node*> Target::FindVisible() const {
 Target::Aim Target::Reach(bool mustBeEnabled) const {
   if (_point) return Middle();
   Aim aim{.obstacle = "nothing that is shown matches"};
-  for (Node* node : Find()) {
-    aim = ReachNode(*node, mustBeEnabled);
+  std::vector<Node*> matches = Find();
+  // Of a heading and a button with the same words, the button is meant.
+  std::ranges::stable_partition(matches, [](Node* node) { return Input::PointerHandlerOf(node) != nullptr; });
+  for (Node* node : matches) {
+    // What is in the way of a match on the screen says more than that another is off it.
+    if (Aim next = ReachNode(*node, mustBeEnabled); next.node || !aim.node) aim = std::move(next);
     if (aim.point) break;
   }
   return aim;
