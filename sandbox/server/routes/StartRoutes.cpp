@@ -7,7 +7,10 @@ namespace {
 // The empty domain keeps the client on the host that it already talks to.
 void CheckDomain(Call& call) { call.reply["domain"] = ""; }
 
-void LogIn(Call& call) { call.reply["user_id"] = call.account.Id(); }
+void LogIn(Call& call) {
+  call.account["last_login"] = call.now.ToString();
+  call.reply["user_id"] = call.account.Id();
+}
 
 void Load(Call& call) { StoreTables::AddAll(call.reply, call.account); }
 

@@ -27,6 +27,20 @@ struct QuestMenuContext {
   std::optional<int> focus_quest_id;
 };
 
+/// For `UIDownload`.
+struct DownloadContext {
+  /// The name of the screen that follows, and its context.
+  std::string next_scene;
+  ScreenContext next_param = {};
+};
+
+/// For `UIOtherTop`.
+struct OtherTopContext {
+  int user_id = 0;
+  /// False for the support menu of the title screen.
+  bool isMenu = true;
+};
+
 /// For `UIScenario`.
 struct ScenarioContext {
   int category = 0;

@@ -192,7 +192,7 @@ void InputField::MoveCaretTo(Vec2 point) {
 // One character for each of the text and the composition.
 std::u32string InputField::Displayed() const {
   std::u32string shown = std::u32string(_text).insert(_caret, _composition);
-  if (_contentType == ContentType::Password) std::ranges::fill(shown, PASSWORD_MARK);
+  if (_isMasked || _contentType == ContentType::Password) std::ranges::fill(shown, PASSWORD_MARK);
   // The player may type anything; that the font lacks it is no fault of the game's.
   const auto fonts = FontSet::Shared();
   std::ranges::replace_if(shown, [&](char32_t code) { return code != U'\n' && !fonts->HasGlyph(code); }, U'□');

@@ -36,6 +36,8 @@ class InputField : public Component, public PointerHandler {
 
   ContentType GetContentType() const { return _contentType; }
   void SetContentType(ContentType type);
+  // Shows marks as a password field does, whatever the content type lets in.
+  void SetMasked(bool isMasked) { _isMasked = isMasked; }
   void SetMultiLine(bool isMultiLine);
   /// 0 is no limit.
   void SetCharacterLimit(int utf16Units) { _limit = utf16Units; }
@@ -84,6 +86,7 @@ class InputField : public Component, public PointerHandler {
   Ref<Node> _underline;
 
   ContentType _contentType = ContentType::Standard;
+  bool _isMasked = false;
   bool _isMultiLine = false;
   bool _keepsFocus = false;
   bool _isInteractable = true;

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace VL {
+
+namespace API {
+struct BillingItem;
+}
+
+/// Reports the milestones that advertising is measured by. The callers decide when one is due.
+class FoxManager {
+ public:
+  static void Init();
+
+  static void CallFirstTitleTap();
+  static void CallStartTutorial();
+  static void CallEndTutorial();
+  static void CallFirstMypage();
+  static void CallFirstGvG();
+  static void CallFirstPurchase(const API::BillingItem& item);
+  static void CallPurchase(const API::BillingItem& item);
+};
+
+}  // namespace VL
