@@ -1,7 +1,6 @@
 #include "boot/FoxManager.h"
 
 #include "base/Constants.h"
-#include "net/replies/EventBillingTop.h"
 #include "platform/Device.h"
 #include "player/UserDataManager.h"
 
@@ -15,7 +14,7 @@ void Send(std::string name, int conversionPointId, std::optional<AdMeasurement::
   Device::Inst().Ads().TrackEvent({std::move(name), conversionPointId, userId, std::move(purchase)});
 }
 
-AdMeasurement::Purchase PurchaseOf(const API::BillingItem& item) {
+AdMeasurement::Purchase PurchaseOf(const API::EventBillingTop::BillingItem& item) {
   return {.price = static_cast<double>(item.price),
           .currency = "JPY",
           .orderId = std::to_string(item.id),
@@ -42,8 +41,8 @@ void FoxManager::CallFirstMypage() { Send("Mypage", 11813); }
 
 void FoxManager::CallFirstGvG() { Send("GvG", 11815); }
 
-void FoxManager::CallFirstPurchase(const API::BillingItem& item) { Send("FirstPurchase", 11814, PurchaseOf(item)); }
+void FoxManager::CallFirstPurchase(const API::EventBillingTop::BillingItem& item) { Send("FirstPurchase", 11814, PurchaseOf(item)); }
 
-void FoxManager::CallPurchase(const API::BillingItem& item) { Send("Purchase", 11834, PurchaseOf(item)); }
+void FoxManager::CallPurchase(const API::EventBillingTop::BillingItem& item) { Send("Purchase", 11834, PurchaseOf(item)); }
 
 }  // namespace VL

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace VL {
+#include "net/replies/EventBillingTop.h"
 
-namespace API {
-struct BillingItem;
-}
+namespace VL {
 
 /// Reports the milestones that advertising is measured by. The callers decide when one is due.
 class FoxManager {
@@ -16,8 +14,8 @@ class FoxManager {
   static void CallEndTutorial();
   static void CallFirstMypage();
   static void CallFirstGvG();
-  static void CallFirstPurchase(const API::BillingItem& item);
-  static void CallPurchase(const API::BillingItem& item);
+  static void CallFirstPurchase(const API::EventBillingTop::BillingItem& item);
+  static void CallPurchase(const API::EventBillingTop::BillingItem& item);
 };
 
 }  // namespace VL

@@ -9,6 +9,7 @@ namespace VL {
 
 class Button;
 class Image;
+class Node;
 class Text;
 class Texture;
 
