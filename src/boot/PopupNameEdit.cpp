@@ -7,7 +7,7 @@
 #include "engine/text/Text.h"
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
-#include "ui/PartsInput.h"
+#include "ui/input/PartsInput.h"
 
 namespace VL {
 namespace {

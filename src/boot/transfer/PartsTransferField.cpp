@@ -2,9 +2,8 @@
 
 #include "engine/Ui.h"
 #include "engine/input/Button.h"
-#include "engine/text/InputField.h"
 #include "engine/text/Text.h"
-#include "ui/PartsInput.h"
+#include "ui/input/PartsInput.h"
 
 namespace VL {
 namespace {
@@ -39,8 +38,8 @@ void PartsTransferField::Init(bool isPassword, Action<> onEntered) {
     SetValue(text);
     onEntered();
   };
-  _partsInput->Init(InputField::ContentType::Alphanumeric, isPassword ? MAX_PASS_LENGTH : ID_LENGTH, false, {this, take});
-  _partsInput->GetNode().GetComponentInChildren<InputField>(Hidden::Include)->SetMasked(isPassword);
+  _partsInput->Init(PartsInput::ContentType::Alphanumeric, isPassword ? MAX_PASS_LENGTH : ID_LENGTH, false, {this, take});
+  _partsInput->SetMasked(isPassword);
   _ruleText->SetActive(isPassword);
   SetValue("");
 }

@@ -44,6 +44,7 @@ void PartsInput::OpenBar() {
   _bar = Instantiate("PartsInputBar", Stage::Inst().Persistent());
   _input = _bar->Find("inputField")->GetComponent<InputField>();
   _input->SetContentType(_contentType);
+  _input->SetMasked(_isMasked);
   if (_isNewLine || _maxLength > FITS_ONE_LINE) _input->GetNode().SetHeight(TALL_FIELD_HEIGHT);
   Layout::Rebuild(_input->GetNode());
 

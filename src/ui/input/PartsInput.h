@@ -24,6 +24,8 @@ class PartsInput : public PartsBase {
   /// UTF-16 units, no emoji, and line breaks only with `isNewLine`.
   void Init(int maxLength, bool isNewLine, Action<std::string> onComplete);
   void Init(ContentType contentType, int maxLength, bool isNewLine, Action<std::string> onComplete);
+  /// For a password: marks stand for what is typed.
+  void SetMasked(bool isMasked) { _isMasked = isMasked; }
   /// With an empty text, the entry starts from what the last cancelled edit left.
   void Open(std::string_view initText);
 
@@ -40,6 +42,7 @@ class PartsInput : public PartsBase {
   Ref<InputField> _input;
   ContentType _contentType = ContentType::Standard;
   int _maxLength = 0;
+  bool _isMasked = false;
   bool _isNewLine = false;
   Action<std::string> _onComplete;
   std::string _backupText;
