@@ -96,7 +96,7 @@ void PopupNameEdit::Submit() {
 void PopupNameEdit::OnRefused() {
   _isCall = false;
   _okButton->SetInteractable(false);
-  ShowInfo("使用できない文字が使われています。", Color::RED, 20);
+  ShowInfo("使用できない文字が使われています。", Color{1, 0, 0, 1}, 20);
 }
 
 }  // namespace VL

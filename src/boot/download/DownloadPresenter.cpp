@@ -124,9 +124,12 @@ void DownloadPresenter::AnnounceSize() {
   LogError(fmt::format("端末の空き容量は{}MB", storage));
   if (size > storage) {
     PopupDialogSmall::Tell("NOTICE", SHORTAGE_MESSAGE, BackToTitle);
-  } else {
-    PopupDialogSmall::Tell("NOTICE", fmt::format(DOWNLOAD_MESSAGE, size), {this, [this] { _mode = Mode::Download; }});
+    return;
   }
+  const auto notice = Instantiate<PopupDialogSmall>("PopupDownloadNotice", MVPManager::Inst().SubCanvas());
+  const Action<> begin(this, [this] { _mode = Mode::Download; });
+  notice->Init("NOTICE", fmt::format(DOWNLOAD_MESSAGE, size), {notice, [notice, begin] { notice->CloseAndDestroy(begin); }});
+  notice->CallOpenPopup();
 }
 
 Task DownloadPresenter::Download() {
