@@ -96,6 +96,8 @@ Task TitleView::LogoEndAnim() {
 }
 
 Task TitleView::TipsAnim() {
+  // After a return to the title, it is the title layer that the logos uncover.
+  _title.group->SetBlocksTouches(_isTitleAnimMode);
   FadeTo(_logo.logo, 0, LAYER_FADE_TIME);
   co_await Seconds(LAYER_FADE_TIME);
   tipsSkip = true;
