@@ -41,8 +41,12 @@ void FoxManager::CallFirstMypage() { Send("Mypage", 11813); }
 
 void FoxManager::CallFirstGvG() { Send("GvG", 11815); }
 
-void FoxManager::CallFirstPurchase(const API::EventBillingTop::BillingItem& item) { Send("FirstPurchase", 11814, PurchaseOf(item)); }
+void FoxManager::CallFirstPurchase(const API::EventBillingTop::BillingItem& item) {
+  Send("FirstPurchase", 11814, PurchaseOf(item));
+}
 
-void FoxManager::CallPurchase(const API::EventBillingTop::BillingItem& item) { Send("Purchase", 11834, PurchaseOf(item)); }
+void FoxManager::CallPurchase(const API::EventBillingTop::BillingItem& item) {
+  Send("Purchase", 11834, PurchaseOf(item));
+}
 
 }  // namespace VL

@@ -36,13 +36,17 @@ void PopupNameEdit::InitPlayerName(Action<> callback) {
 void PopupNameEdit::InitQuestPartyName(int partyID, std::string_view oldName, Action<std::string> callback) {
   Init("NAME SETTINGS", JP::PopupEditPartyNameText, PARTY_NAME_LIMIT, true);
   _defaultName = oldName;
-  _send = [partyID](const std::string& name) -> APIRequest& { return APIManager::Inst().SendQuestPartyEditApi(partyID, name); };
+  _send = [partyID](const std::string& name) -> APIRequest& {
+    return APIManager::Inst().SendQuestPartyEditApi(partyID, name);
+  };
   _onAccepted = std::move(callback);
 }
 
 void PopupNameEdit::InitGuildUnitName(int unitID, Action<std::string> callback) {
   Init("NAME SETTINGS", JP::PopupEditUnitNameText, PARTY_NAME_LIMIT, true);
-  _send = [unitID](const std::string& name) -> APIRequest& { return APIManager::Inst().SendGuildBattleUnitEditApi(unitID, name); };
+  _send = [unitID](const std::string& name) -> APIRequest& {
+    return APIManager::Inst().SendGuildBattleUnitEditApi(unitID, name);
+  };
   const auto rename = [this, unitID, callback](const std::string& name) {
     for (const auto& unit : UserDataManager::Inst()._user_gvg_unit) {
       if (unit->unit_id == unitID) unit->name = name;
@@ -90,7 +94,11 @@ void PopupNameEdit::Submit() {
     _isCall = false;
     _onAccepted(name);
   };
-  _send(name).Then(this, accept).OnCode(this, &PopupNameEdit::OnRefused).OnFailure(this, allowAnotherTry).OnDropped(this, allowAnotherTry);
+  _send(name)
+      .Then(this, accept)
+      .OnCode(this, &PopupNameEdit::OnRefused)
+      .OnFailure(this, allowAnotherTry)
+      .OnDropped(this, allowAnotherTry);
 }
 
 void PopupNameEdit::OnRefused() {

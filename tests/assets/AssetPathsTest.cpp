@@ -61,7 +61,8 @@ TEST(AssetInfo, ALaterLineReplacesAnEarlierOneInItsPlace) {
 }
 
 TEST(AssetInfo, RefusesAListThatDoesNotReadOrLeavesItsFolder) {
-  for (const char* text : {"<html>", "1,a,10,h", "x,a,10,h,0", "1,a,-2,h,0", "1,../a,10,h,0", "1,..\\a,10,h,0", "1,/a,1,h,0"}) {
+  for (const char* text :
+       {"<html>", "1,a,10,h", "x,a,10,h,0", "1,a,-2,h,0", "1,../a,10,h,0", "1,..\\a,10,h,0", "1,/a,1,h,0"}) {
     EXPECT_FALSE(AssetInfo::Parse(text)) << text;
   }
 }

@@ -19,9 +19,10 @@ std::string Shown(EItemCategory category, int id) {
 
 TEST_F(ResourceContentsTest, EachCategoryReadsItsOwnTable) {
   SetRows(master, DBNames::m_item, R"([{"id": 1, "name": "薬", "description": "d", "box_rank": 2}])");
-  SetRows(master, DBNames::m_equipment_armor, R"([{"id": 1, "name": "鎧", "illust_id": 11, "rarity": 3, "box_rank": 1}])");
+  SetRows(master, DBNames::m_equipment_armor,
+          R"([{"id": 1, "name": "鎧", "illust_id": 11, "rarity": 3, "box_rank": 1}])");
   SetRows(master, DBNames::m_character, R"([{"id": 1, "illust_id": 102, "rarity": 4}])");
-  SetRows(master, DBNames::m_quest_part, R"([{"chapter_id": 7, "chapter_name": "炎のメモリーストーン"}])");
+  SetRows(master, DBNames::m_quest_part, R"([{"quest_chapter_id": 7, "chapter_name": "炎のメモリーストーン"}])");
   SetRows(master, DBNames::m_quest_memory_stone, R"([{"quest_chapter_id": 7, "illust_id": 401, "rarity": 2}])");
 
   EXPECT_EQ(Shown(MEDAL, 1), "薬|Textures/item/item_dummy|d|0|2");

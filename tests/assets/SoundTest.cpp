@@ -65,8 +65,9 @@ TEST_F(SoundTest, OptionsAreKeptAsLinesAndABadLineChangesNothing) {
   assets.is_se = false;
   assets.volume_voice = 0.35f;
   assets.OptionSave();
-  EXPECT_EQ(Files::Read(OptionsFile()),
-            "is_bgm:True\nis_se:False\nis_voice:True\nvolume_bgm:1\nvolume_se:1\nvolume_voice:0.35\ngraphic_setting:0\n");
+  EXPECT_EQ(
+      Files::Read(OptionsFile()),
+      "is_bgm:True\nis_se:False\nis_voice:True\nvolume_bgm:1\nvolume_se:1\nvolume_voice:0.35\ngraphic_setting:0\n");
 
   Files::Write(OptionsFile(), "is_bgm: FALSE \r\nis_se:maybe\ris_voice\nvolume_se:0.5\nother:1\ngraphic_setting:2");
   assets.OptionLoad();

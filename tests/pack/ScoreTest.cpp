@@ -6,11 +6,13 @@ namespace VL::Pack {
 namespace {
 
 TEST(Score, PartsRepeatAndFollowTheChords) {
-  const Score score = Score::Parse("tempo 120\nmeter 2\nchords C Am\n# a comment\nharp step=1\n  1+2 -\nflute from=2 C#5>D5 . . .");
+  const Score score =
+      Score::Parse("tempo 120\nmeter 2\nchords C Am\n# a comment\nharp step=1\n  1+2 -\nflute from=2 C#5>D5 . . .");
   EXPECT_EQ(score.loopLength, 2);
   std::vector<std::array<float, 4>> notes;
   for (const Note& note : score.notes) notes.push_back({note.start, note.length, note.pitch, note.endPitch});
-  EXPECT_EQ(notes, (decltype(notes){{0, 1, 60, 60}, {0, 1, 64, 64}, {1, 1, 57, 57}, {1, 1, 60, 60}, {1, 0.25f, 73, 74}}));
+  EXPECT_EQ(notes,
+            (decltype(notes){{0, 1, 60, 60}, {0, 1, 64, 64}, {1, 1, 57, 57}, {1, 1, 60, 60}, {1, 0.25f, 73, 74}}));
 }
 
 TEST(Score, AMistakeIsReportedWithItsLine) {

@@ -14,7 +14,8 @@ class PushNotificationTest : public PlayerFixture {
 };
 
 TEST_F(PushNotificationTest, AnArenaReminderIsNeverInThePast) {
-  SetRows(master, DBNames::m_gvg_entry, R"([{"id": 5, "begin_at": "21:00:00"}, {"id": 6, "begin_at": "2020-01-01 21:00:00"}])");
+  SetRows(master, DBNames::m_gvg_entry,
+          R"([{"id": 5, "begin_at": "21:00:00"}, {"id": 6, "begin_at": "2020-01-01 21:00:00"}])");
   for (const auto& [hour, minute, delay] : {std::tuple{20, 0, 3000}, {22, 0, 82200}, {20, 55, 86100}}) {
     player.SetSystemTime(DateTime(2026, 4, 15, hour, minute));
     push.ScheduleLocalNotificationGvG({5, 6});

@@ -13,7 +13,9 @@ constexpr std::size_t MIN_PASSWORD_LENGTH = 4, MAX_PASSWORD_LENGTH = 12;
 std::string MigrationIdOf(const Account& account) { return fmt::format("SV{:06}", account.Id() % 1'000'000); }
 
 /// Only this digest of a password is kept.
-std::string Proof(const Request& request) { return Digest::Sha256(request.Text("migration_id") + ":" + request.Text("password")); }
+std::string Proof(const Request& request) {
+  return Digest::Sha256(request.Text("migration_id") + ":" + request.Text("password"));
+}
 
 const Account& TargetOf(const Call& call) {
   for (const auto& [id, account] : call.allAccounts) {

@@ -70,24 +70,15 @@ void DownloadPresenter::StartDownload() {
 Task DownloadPresenter::CoMain() {
   while (true) {
     switch (_mode) {
-      case Mode::Ready:
-        co_await CheckForUpdates();
-        break;
-      case Mode::FileCountCheck:
-        CountFiles();
-        break;
-      case Mode::SizeCheck:
-        AnnounceSize();
-        break;
-      case Mode::Download:
-        co_await Download();
-        break;
+      case Mode::Ready: co_await CheckForUpdates(); break;
+      case Mode::FileCountCheck: CountFiles(); break;
+      case Mode::SizeCheck: AnnounceSize(); break;
+      case Mode::Download: co_await Download(); break;
       case Mode::Finish:
         NextScene();
         OnExit();
         break;
-      case Mode::Wait:
-        break;
+      case Mode::Wait: break;
     }
     co_await NextFrame();
   }
@@ -128,7 +119,8 @@ void DownloadPresenter::AnnounceSize() {
   }
   const auto notice = Instantiate<PopupDialogSmall>("PopupDownloadNotice", MVPManager::Inst().SubCanvas());
   const Action<> begin(this, [this] { _mode = Mode::Download; });
-  notice->Init("NOTICE", fmt::format(DOWNLOAD_MESSAGE, size), {notice, [notice, begin] { notice->CloseAndDestroy(begin); }});
+  notice->Init("NOTICE", fmt::format(DOWNLOAD_MESSAGE, size),
+               {notice, [notice, begin] { notice->CloseAndDestroy(begin); }});
   notice->CallOpenPopup();
 }
 
@@ -172,7 +164,8 @@ void DownloadPresenter::ShowProgress(int filesDone, float fileProgress) {
 
 void DownloadPresenter::CreateErrorDialog() {
   _coMain.Stop();
-  PopupDialogSmall::Ask("ERROR", "通信に失敗しました。リトライしますか？", {this, &DownloadPresenter::StartDownload}, BackToTitle);
+  PopupDialogSmall::Ask("ERROR", "通信に失敗しました。リトライしますか？", {this, &DownloadPresenter::StartDownload},
+                        BackToTitle);
 }
 
 void DownloadPresenter::NextScene() {

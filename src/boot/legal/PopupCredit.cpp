@@ -28,7 +28,8 @@ void PopupCredit::Init(Action<> agreeCB) {
 
 void PopupCredit::SetChecked(bool isCheck) {
   _isCheck = isCheck;
-  _checkButton->MainTex()->LoadSprite(isCheck ? "Textures/common/button/check_box_2" : "Textures/common/button/check_box_1");
+  _checkButton->MainTex()->LoadSprite(isCheck ? "Textures/common/button/check_box_2"
+                                              : "Textures/common/button/check_box_1");
   _agreeButton->SetInteractable(isCheck);
 }
 

@@ -59,8 +59,9 @@ Task TitlePresenter::TitleLoop() {
 }
 
 Task TitlePresenter::Animation(Mode mode) {
-  constexpr Task (TitleView::*ANIMATIONS[])() = {&TitleView::LogoAnim,    &TitleView::LogoEndAnim, &TitleView::TipsAnim,
-                                                 &TitleView::TipsEndAnim, &TitleView::TitleAnim,   &TitleView::TitleMainAnim};
+  constexpr Task (TitleView::* ANIMATIONS[])() = {&TitleView::LogoAnim,  &TitleView::LogoEndAnim,
+                                                  &TitleView::TipsAnim,  &TitleView::TipsEndAnim,
+                                                  &TitleView::TitleAnim, &TitleView::TitleMainAnim};
   return (_view.*ANIMATIONS[static_cast<int>(mode)])();
 }
 
@@ -98,7 +99,10 @@ void TitlePresenter::SendLoginApi(Action<> callback) {
 
 void TitlePresenter::SendLoadApi() {
   AssetManager::Inst().LoadPlaySE(AssetPaths::SE_TITLE);
-  APIManager::Inst().SendLoadApi("ja-JP", "JP").Then(this, &TitlePresenter::OnLoaded).OnFailure(this, &TitlePresenter::ForgetLogin);
+  APIManager::Inst()
+      .SendLoadApi("ja-JP", "JP")
+      .Then(this, &TitlePresenter::OnLoaded)
+      .OnFailure(this, &TitlePresenter::ForgetLogin);
 }
 
 void TitlePresenter::OnLoaded(const Json& reply) {

@@ -38,7 +38,8 @@ void PartsTransferField::Init(bool isPassword, Action<> onEntered) {
     SetValue(text);
     onEntered();
   };
-  _partsInput->Init(PartsInput::ContentType::Alphanumeric, isPassword ? MAX_PASS_LENGTH : ID_LENGTH, false, {this, take});
+  _partsInput->Init(PartsInput::ContentType::Alphanumeric, isPassword ? MAX_PASS_LENGTH : ID_LENGTH, false,
+                    {this, take});
   _partsInput->SetMasked(isPassword);
   _ruleText->SetActive(isPassword);
   SetValue("");

@@ -19,15 +19,18 @@ void PopupTransferConfirm::Bind(Binder& children) {
   children.Get<Button>("cancelButton").OnClick(this, [this] { CloseAndDestroy(); });
 }
 
-void PopupTransferConfirm::Init(std::string_view userID, std::string_view userName, std::string_view playAt, std::string_view loginAt,
-             const std::string& migrationID, const std::string& password, Action<> transferCB) {
+void PopupTransferConfirm::Init(std::string_view userID, std::string_view userName, std::string_view playAt,
+                                std::string_view loginAt, const std::string& migrationID, const std::string& password,
+                                Action<> transferCB) {
   PopupBaseSpread::Init("TRANSFER DATA", WINDOW_TYPE::MEDIUM);
   _idText->SetText(userID);
   _nameText->SetText(userName);
   _playAtText->SetText(playAt);
   _loginAtText->SetText(loginAt);
   _okButton->SetOnClick(this, [this, migrationID, password, transferCB] {
-    APIManager::Inst().SendMigrationDoMigrationApi(migrationID, password).Then(this, [this, transferCB] { OnTransferred(transferCB); });
+    APIManager::Inst().SendMigrationDoMigrationApi(migrationID, password).Then(this, [this, transferCB] {
+      OnTransferred(transferCB);
+    });
   });
 }
 

@@ -6,7 +6,6 @@
 
 namespace VL {
 
-
 /// Asks before the transfer password is set.
 class PopupTransferEntryConfirm : public PopupBaseSpread {
  public:

@@ -32,7 +32,8 @@ void PopupTransferEntryResult::Copy() {
 }
 
 void PopupTransferEntryResult::Mail() {
-  Device::Inst().OpenURL("mailto:?subject=Solvantide&body=" + Strings::EscapeUrl("【 引き継ぎID 】\r\n" + _idText->GetText()));
+  Device::Inst().OpenURL("mailto:?subject=Solvantide&body=" +
+                         Strings::EscapeUrl("【 引き継ぎID 】\r\n" + _idText->GetText()));
 }
 
 }  // namespace VL

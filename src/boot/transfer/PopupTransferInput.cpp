@@ -12,7 +12,9 @@ namespace {
 
 const RegisterComponent<PopupTransferInput> REGISTRATION("PopupTransferInput");
 
-std::string TimeText(const Json& user, std::string_view key) { return GetDateTime(user, key).ToString("yyyy/MM/dd HH:mm:ss"); }
+std::string TimeText(const Json& user, std::string_view key) {
+  return GetDateTime(user, key).ToString("yyyy/MM/dd HH:mm:ss");
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ void PopupTransferInput::Init(Action<> transferCB) {
 void PopupTransferInput::UpdateButton() { _okButton->SetInteractable(_migrationID->IsValid() && _password->IsValid()); }
 
 void PopupTransferInput::LookUpAccount() {
-  APIManager::Inst().SendMigrationConfirmationApi(_migrationID->Value(), _password->Value()).Then(this, &PopupTransferInput::OnAccountFound);
+  APIManager::Inst()
+      .SendMigrationConfirmationApi(_migrationID->Value(), _password->Value())
+      .Then(this, &PopupTransferInput::OnAccountFound);
 }
 
 void PopupTransferInput::OnAccountFound(const Json& reply) {
@@ -45,7 +49,8 @@ void PopupTransferInput::OnAccountFound(const Json& reply) {
   };
   const Ref<PopupTransferConfirm> confirm = PopupTransferConfirm::Create();
   confirm->Init(std::to_string(SafeLoad<std::int64_t>(*user, "id")), SafeLoad<std::string>(*user, "name"),
-                TimeText(*user, "created_at"), TimeText(*user, "last_login"), _migrationID->Value(), _password->Value(), {this, finish});
+                TimeText(*user, "created_at"), TimeText(*user, "last_login"), _migrationID->Value(), _password->Value(),
+                {this, finish});
   confirm->CallOpenPopup();
 }
 

@@ -4,7 +4,6 @@
 
 namespace VL {
 
-
 /// Reports that the account has moved, and returns to the title.
 class PopupTransferResult : public PopupBaseSpread {
  public:
