@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "tools/drive/Words.h"
 
 namespace VL {
 class Node;
@@ -54,5 +55,7 @@ class Target {
   std::optional<Vec2> _point;
   std::vector<Segment> _path;
 };
+
+inline Target ReadTarget(Words& words) { return Target(words.Raw("a target")); }
 
 }  // namespace VL::Drive

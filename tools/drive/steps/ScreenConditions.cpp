@@ -16,8 +16,6 @@
 namespace VL::Drive {
 namespace {
 
-Target ReadTarget(Words& words) { return Target(words.Raw("a target")); }
-
 std::vector<std::string> OpenPopups() {
   std::vector<std::string> names;
   if (!MVPManager::Exists()) return names;

@@ -68,7 +68,7 @@ bool IsAtEnd(const ScrollView& view, Axis axis, float distance) {
 void ScrollTo(Session& session, Words& words) {
   Finger finger(session);
   words.Expect("to");
-  const Target target(words.Raw("a target"));
+  const Target target = ReadTarget(words);
   const Ref<ScrollView> view = AwaitView(session, target, words);
   const Axis axis = view->CanScroll(Axis::Y) ? Axis::Y : Axis::X;
 

@@ -21,8 +21,6 @@ constexpr std::pair<std::string_view, Vec2> DIRECTIONS[] = {
 constexpr std::pair<std::string_view, Key> KEYS[] = {
     {"enter", Key::Enter}, {"submit", Key::Submit}, {"escape", Key::Escape}, {"backspace", Key::Backspace}};
 
-Target ReadTarget(Words& words) { return Target(words.Raw("a target")); }
-
 Vec2 AwaitTarget(Finger& finger, Words& words, Care care) {
   const Target target = ReadTarget(words);
   return finger.Await(target, words.Accept("anyway") ? Care::Visible : care);
