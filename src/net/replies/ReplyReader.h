@@ -50,6 +50,11 @@ class ReplyReader {
     Require(key);
     (*this)(key, field);
   }
+  template <class T>
+  void Required(std::string_view key, std::vector<T>& list) const {
+    if (_context.is_object() && !List(key)) Reject(key, "is no list");
+    (*this)(key, list);
+  }
   /// A list of records whose elements must be maps, or convert to maps.
   template <class T>
   void Maps(std::string_view key, std::vector<T>& list) const {
