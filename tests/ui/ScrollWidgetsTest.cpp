@@ -2,8 +2,9 @@
 
 #include "engine/markup/Templates.h"
 #include "tests/support/TouchFixture.h"
+#include "ui/EffectButton.h"
 #include "ui/paging/PageScrollRect.h"
-#include "ui/paging/PageScrollRectReuse.h"
+#include "ui/paging/PartsPageIndex.h"
 #include "ui/scroll/ScrollObjectPool.h"
 #include "ui/scroll/UIDragEventScrollRect.h"
 
@@ -40,6 +41,25 @@ TEST_F(ScrollWidgetsTest, AnEndlessPagerGetsItsFirstOrderBack) {
   StepSeconds(1);
   EXPECT_EQ(pager.GetPageNow(), 2);
   EXPECT_EQ(scene.Find("p2")->WorldRect().Center(), Engine::CANVAS_SIZE / 2);
+}
+
+TEST_F(ScrollWidgetsTest, AVisiblePageIndexFadesOutBeforeItsButtonsChange) {
+  auto& bar = Build<PartsPageIndex>("<PartsPageIndex/>");
+  const auto shownButtons = [&] {
+    return bar.GetNode().Find("content")->GetComponentsInChildren<EffectButton>().size();
+  };
+  bar.Init(false);
+  bar.UpdatePage(0, 10, {});
+  EXPECT_EQ(shownButtons(), 10u);
+  StepSeconds(0.2);
+  bar.UpdatePage(0, 3, {});
+  StepSeconds(0.1);
+  EXPECT_EQ(shownButtons(), 10u);
+  StepSeconds(0.4);
+  EXPECT_EQ(shownButtons(), 3u);
+  EXPECT_EQ(bar.GetNode().Alpha(), 1);
+  bar.UpdatePageData(4);
+  EXPECT_EQ(shownButtons(), 4u);
 }
 
 TEST_F(ScrollWidgetsTest, ADragIsReportedToTheOwner) {
