@@ -33,7 +33,9 @@ struct Plan {
 float CostRate(const QuestCharacterParam& member);
 /// The normal attack of the member's present form.
 const QuestCharacterSkillParam& AttackOf(const QuestPlayerParam& member);
-/// The rules pick the targets of these commands. Automatic play never spends its last ST.
+/// Uses every effect of a skill, and lets the rules pick its targets.
+QuestCommandParam::Targets AnyTargets();
+/// Automatic play never spends its last ST.
 Plan PlanAutomatically(const QuestCharacterParam& member, BattleStrategy strategy);
 
 /// `criticalCount` is the number of critical hits so far. Only a manual normal attack gets this roll.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/screen/BModel.h"
 #include "base/Random.h"
+#include "battle/rules/BattleScenes.h"
 #include "battle/rules/CommandRules.h"
 #include "battle/rules/QuestBattleData.h"
 #include "battle/rules/battle_log.h"
@@ -14,6 +16,7 @@ namespace VL {
 struct SkillEffect;
 struct StructEnemyGroup;
 struct StructEnemySkill;
+struct StructQuestAct;
 
 /// The numbers are those that the server is told.
 enum class BattleResult { Undecided, Won, Lost };
@@ -39,6 +42,9 @@ class QuestBattleModel : public BModel {
   void BattleDataSave() const;
   /// Replaces every combatant. False, with nothing changed, when no battle of this step is saved.
   bool BattleDataLoad();
+  static void BattleDataClear();
+  /// The settings of the step, if it has any.
+  const StructQuestAct* GetAct() const;
 
   const Roster& GetAllCharacter() const { return _battleData._htChara; }
   /// The front row, in slot order. Like the next two it includes the fallen.
@@ -66,6 +72,8 @@ class QuestBattleModel : public BModel {
   /// Goes on to the next who is able to act, or to a new turn. False once the battle is over.
   bool Next();
   BattleResult IsGameEnd() const;
+  /// Some steps are won by living through a number of turns.
+  bool HasSurvivedLongEnough() const;
   /// Null when nobody is left to act.
   CombatantPtr GetActiveCharacter() const;
   void AddSetMemberLog();
@@ -76,8 +84,6 @@ class QuestBattleModel : public BModel {
   std::vector<int> GetActiveMemberCharacter() const;
   /// The member acts next, even if it has acted in this turn, and gains some ST.
   void PassChainTo(int id);
-  /// Rolls the next turn's boost anew, and gives it.
-  std::optional<BoostTurnParam> CriticalChainComplete();
   void ResetCritical() { _criticalCharaIDList.clear(); }
   void AddTensionForActiveCharacter(int upTension);
 
@@ -87,6 +93,8 @@ class QuestBattleModel : public BModel {
   void AddEnemyBoostPoint(int pt) { _battleData._enemyBoostRank += pt; }
   /// The party loses points for a member who is seen to be down, or out of dynamis.
   void ChargeBoostPenalties(const QuestCharacterParam& target);
+  /// The reward of a completed chain: rolls the next turn's boost anew, and gives it.
+  std::optional<BoostTurnParam> CriticalChainComplete();
   /// The strongest boost of a kind that is in force for a side.
   float GetBoostValue(Side side, EBoostTurnEffectType type) const;
 
@@ -129,6 +137,7 @@ class QuestBattleModel : public BModel {
 
   QuestBattleData _battleData;
   API::battle_log _battleLog;
+  BattleScenes _scenes;
   int _contentID = 0;     ///< The quest's `EContentClass`.
   bool _isFirst = false;  ///< The step is played for the first time.
   Action<> onBoostPointGained;
@@ -136,10 +145,13 @@ class QuestBattleModel : public BModel {
  private:
   Roster GetRow(int category) const;
   int FreeMemberID(int preferred) const;
-  void DropAbsentFromTurn();
   void SetEnemyGroupData(const StructEnemyGroup& group);
 
-  bool LosesTurn(QuestCharacterParam& combatant);
+  static bool IsAtFront(const QuestCharacterParam& combatant);
+  /// Takes stock of who is standing at the front.
+  void RefreshFront();
+  /// For a member whose dynamis has broken, this uses one of the turns to sit out.
+  bool LosesTurn(int id);
   void SkipUnable();
   void RegenerateST(QuestCharacterParam& member) const;
   void Record(const QuestActionParam& action) { _battleLog.AddAction(_battleData._turnCount, action); }
@@ -151,16 +163,21 @@ class QuestBattleModel : public BModel {
 
   Roster GetTargetPool(const QuestCharacterParam& actor, ETarget target) const;
   Roster Shuffle(int num, Roster pool);
-  Roster TargetsOfEffect(const QuestCharacterParam& actor, const SkillEffect& effect, const std::vector<int>& chosen,
-                         const QuestActionParam& actionSoFar);
+  /// Works out every effect for which `choices` has an entry, before any of them is applied.
+  void AddEffects(QuestActionParam& action, std::span<const SkillEffect> effects,
+                  const QuestCommandParam::Targets& choices, bool isCritical);
+  /// Attacking feeds an enemy's own rage.
+  void RageCheck(QuestCharacterParam& enemy, const SkillEffect& effect);
 
   void AddDamage(QuestActionParam::Effects& result, const QuestCharacterParam& actor, QuestCharacterParam& target,
                  const SkillEffect& effect, bool isCritical);
   void AddAilment(QuestActionParam::Effects& result, const QuestCharacterParam& actor,
                   const QuestCharacterParam& target, int ailmentID);
 
+  /// Throws for an id that nobody has.
+  QuestCharacterParam& Combatant(int id) const;
+  /// Whether a stun began.
   bool ApplyDamage(QuestCharacterParam& target, int value, int stun, int rage);
-  void ApplyHeal(QuestCharacterParam& target, int amount);
 
   RandomSource& _random;
   std::vector<int> _criticalCharaIDList;
