@@ -1,0 +1,54 @@
+// The popups that greet the player, and the three buttons with their "new" marks.
+
+#include "boot/transfer/PopupTransferSelect.h"
+#include "engine/Ui.h"
+#include "home/Openers.h"
+#include "home/mypage/MypagePresenter.h"
+#include "net/APIManager.h"
+#include "player/UserDataManager.h"
+#include "ui/EffectButton.h"
+#include "ui/PopupHelpWindow.h"
+
+namespace VL {
+
+void MypageView::BindPopupButtons(Binder& children) {
+  children(_bottom.infoButton.button, "infoButton")(_bottom.infoButton.isNew, "infoButton/new");
+  children(_bottom.presentButton.button, "presentButton")(_bottom.presentButton.isNew, "presentButton/new");
+  children(_bottom.chatButton.button, "chatButton")(_bottom.chatButton.isNew, "chatButton/new");
+  _bottom.infoButton.button->OnClick(this, [this] { OpenInformation(0); });
+  //PRESENT
+  _bottom.chatButton.button->OnClick(this, &MypageView::OpenBoard);
+}
+
+Task MypageView::ShowFirstPopups(std::vector<API::EventHomeIndex::LoginBonuse> loginBonuses, bool isTransfer) {
+  if (!PopupHelpWindow::IsAlreadyRead(TUTORIAL_PAGE::MYPAGE)) {
+    Signal read;
+    PopupHelpWindow::Open(TUTORIAL_PAGE::MYPAGE, "マイページについて", false, read.Raiser());
+    co_await read;
+  }
+  (void)loginBonuses;//BONUS
+  if (isTransfer) {
+    const Ref<PopupTransferSelect> popup = PopupTransferSelect::Create();
+    popup->Init(true);
+    popup->CallOpenPopup();
+  }
+}
+
+void MypageView::SetNewMarks(const API::EventHomeIndex::Badges& badges) {
+  _bottom.infoButton.isNew->SetActive(badges.information);
+  _bottom.chatButton.isNew->SetActive(badges.bbs);
+  SetPresentNew(badges.present_box);
+}
+
+void MypageView::SetPresentNew(bool isNew) { _bottom.presentButton.isNew->SetActive(isNew); }
+
+void MypageView::OpenBoard() {
+  Openers::Open(Opener::PersonalBoard, {.userID = UserDataManager::Inst().GetUserID(),
+                                        .onOpened = {this, [this] { _bottom.chatButton.isNew->SetActive(false); }}});
+}
+
+void MypageView::OpenInformation(int) {}
+
+void MypageView::CloseInformation() {}
+
+}  // namespace VL
