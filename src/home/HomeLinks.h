@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Callback.h"
 
 // The ways into the player's menus that the home screen, the menu and the news share.
@@ -9,5 +11,9 @@ namespace VL::HomeLinks {
 void OpenOwnProfile(Action<> onEnd = {});
 /// Lays the other-menu screen over the current one.
 void OpenOtherMenu();
+
+/// For a name from the server or the master data. Only the screens of the home root that need nothing to be prepared
+/// can be reached this way; any other name is logged and ignored.
+void OpenScreen(std::string_view name);
 
 }  // namespace VL::HomeLinks

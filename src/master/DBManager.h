@@ -31,6 +31,8 @@ class DBManager : public MasterData, public Object, public Singleton<DBManager> 
   // Read from the cache, because the title screen shows before anything is loaded.
   std::vector<StructTitlePic> GetTitlePic_Available(DateTime now) const;
 
+  // A load or a check is under way, so another would be refused.
+  bool IsBusy() const { return _isBusy; }
   bool IsLoading() const { return _isLoading; }
   bool IsError() const { return _isError; }
   // Of the download that is running, 0 to 1.

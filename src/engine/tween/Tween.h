@@ -63,6 +63,7 @@ class Tween {
   /// Swings out by `punch` and dies away, `vibrato` swings a second. `elasticity` is how far it swings the other way.
   static Tween PunchPosition(TweenedNode target, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
   static Tween PunchScale(TweenedNode target, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
+  static Tween PunchRotation(TweenedNode target, float degrees, float duration, int vibrato = 10, float elasticity = 1);
   /// Rattles about its place and ends there. Each swing turns back, give or take `randomness` degrees.
   static Tween Shake(TweenedNode target, Vec2 strength, float duration, int vibrato = 10, float randomness = 90,
                      bool fadeOut = true);

@@ -63,9 +63,9 @@ Tween Displace(Node& node, BoxProperty property, float duration, Offset offset) 
 }
 
 /// Goes from rest through `peaks` and back to rest. Swing number n takes n shares of the time, so that it slows down.
-Tween Swing(Node& node, BoxProperty property, float duration, std::vector<Vec2> peaks) {
+auto SwingThrough(std::vector<Vec2> peaks) {
   peaks.emplace_back();
-  return Displace(node, property, duration, [peaks](float time, Ease ease) {
+  return [peaks](float time, Ease ease) {
     float shares = time * static_cast<float>(peaks.size() * (peaks.size() + 1) / 2);
     for (size_t i = 0; i < peaks.size(); ++i) {
       const auto length = static_cast<float>(i + 1);
@@ -73,7 +73,7 @@ Tween Swing(Node& node, BoxProperty property, float duration, std::vector<Vec2> 
       shares -= length;
     }
     return Vec2();
-  });
+  };
 }
 
 int CountSwings(int vibrato, float duration) {
@@ -82,11 +82,11 @@ int CountSwings(int vibrato, float duration) {
 
 float Decay(int swing, int swings) { return 1 - static_cast<float>(swing) / static_cast<float>(swings); }
 
-Tween Punch(Node& node, BoxProperty property, Vec2 punch, float duration, int vibrato, float elasticity) {
+auto Punch(Vec2 punch, float duration, int vibrato, float elasticity) {
   const int swings = CountSwings(vibrato, duration);
   std::vector<Vec2> peaks;
   for (int i = 0; i < swings - 1; ++i) peaks.push_back(punch * Decay(i, swings) * (i % 2 == 0 ? 1 : -elasticity));
-  return Swing(node, property, duration, std::move(peaks));
+  return SwingThrough(std::move(peaks));
 }
 
 }  // namespace
@@ -159,11 +159,19 @@ Tween Tween::Jump(TweenedNode target, Vec2 position, float height, int jumps, fl
 }
 
 Tween Tween::PunchPosition(TweenedNode target, Vec2 punch, float duration, int vibrato, float elasticity) {
-  return Punch(target.node, POSITION, punch, duration, vibrato, elasticity);
+  return Displace(target.node, POSITION, duration, Punch(punch, duration, vibrato, elasticity));
 }
 
 Tween Tween::PunchScale(TweenedNode target, Vec2 punch, float duration, int vibrato, float elasticity) {
-  return Punch(target.node, SCALE, punch, duration, vibrato, elasticity);
+  return Displace(target.node, SCALE, duration, Punch(punch, duration, vibrato, elasticity));
+}
+
+Tween Tween::PunchRotation(TweenedNode target, float degrees, float duration, int vibrato, float elasticity) {
+  Node& node = target.node;
+  const auto swing = Punch({degrees, 0}, duration, vibrato, elasticity);
+  return Begin(node.Life(), TweenChannel::Motion, duration, [=, &node] {
+    return [=, &node, from = node.Rotation()](float time, Ease ease) { node.SetRotation(from + swing(time, ease).x); };
+  });
 }
 
 Tween Tween::Shake(TweenedNode target, Vec2 strength, float duration, int vibrato, float randomness, bool fadeOut) {
@@ -175,7 +183,7 @@ Tween Tween::Shake(TweenedNode target, Vec2 strength, float duration, int vibrat
     peaks.push_back(strength * Vec2{std::cos(angle), std::sin(angle)} * (fadeOut ? Decay(i, swings) : 1));
     angle += PI + randomness * RADIANS_PER_DEGREE * runner.Jitter();
   }
-  return Swing(target.node, POSITION, duration, std::move(peaks));
+  return Displace(target.node, POSITION, duration, SwingThrough(std::move(peaks)));
 }
 
 Tween Tween::Fade(const Ref<Node>& target, float alpha, float duration) {

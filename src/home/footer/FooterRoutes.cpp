@@ -11,9 +11,8 @@ namespace {
 
 using enum EUINames;
 
-constexpr EUINames WITHOUT_FOOTER[] = {UIQuestStep,     UIQuestBattle, UIOrganizeQuest,
-                                       UIOrganizeGuild, UIGachaResult, UIItemList,
-                                       UIPictureBook,   UIHelp,        UIOtherTop};
+constexpr EUINames WITHOUT_FOOTER[] = {UIQuestStep, UIQuestBattle, UIOrganizeQuest, UIOrganizeGuild, UIGachaResult,
+                                       UIItemList,  UIPictureBook, UIHelp,          UIOtherTop};
 
 void SlideBackTo(EUINames screen, ScreenContext context = {}) {
   MVPManager::Inst().ChangeView(TransitionType::SlideRevirse, screen, std::move(context));

@@ -7,6 +7,7 @@
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
+#include "home/FindScreen.h"
 #include "home/Openers.h"
 #include "home/PointRecovery.h"
 #include "home/header/HeaderPresenter.h"
@@ -32,7 +33,7 @@ bool ShowsPanel(SceneRoot root, EUINames screen) {
 }  // namespace
 
 void HeaderView::SetButtonActive(bool isActive) {
-  if (auto* header = MVPManager::Inst().FindScreen<HeaderPresenter>()) header->GetView().ShowButtons(isActive);
+  if (auto* header = FindScreen<HeaderPresenter>()) header->GetView().ShowButtons(isActive);
 }
 
 void HeaderView::Bind(Binder& children) {
@@ -106,7 +107,7 @@ void HeaderView::ShowAP(int ap, int maxAP, float gauge, std::string_view countdo
 }
 
 void HeaderView::OpenAPRecovery() {
-  //AP
+  // AP
 }
 
 }  // namespace VL

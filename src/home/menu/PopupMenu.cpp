@@ -14,13 +14,13 @@ namespace {
 const RegisterComponent<PopupMenu> REGISTRATION("PopupMenu");
 
 void OpenOptions() {
-  //OPTION
+  // OPTION
 }
 
 }  // namespace
 
 void PopupMenu::CallOpenAchievement() {
-  //ACHIEVEMENT
+  // ACHIEVEMENT
 }
 
 void PopupMenu::Bind(Binder& children) {

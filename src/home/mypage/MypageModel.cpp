@@ -53,8 +53,8 @@ Task MypageModel::LoadTables(Action<> then) {
 
 void MypageModel::TakeReply(API::EventHomeIndex reply) {
   eventHomeIndex = std::move(reply);
-  std::ranges::stable_sort(eventHomeIndex.banner_pickup, {}, &API::HomeBanner::priority);
-  std::ranges::stable_sort(eventHomeIndex.m_banner_extra, {}, &API::HomeBanner::priority);
+  std::ranges::stable_sort(eventHomeIndex.banner_pickup, {}, &HomeBanner::priority);
+  std::ranges::stable_sort(eventHomeIndex.m_banner_extra, {}, &HomeBanner::priority);
 
   const std::vector<std::int64_t>& entries = eventHomeIndex.guild_battle_entries;
   PushNotification::Inst().ScheduleLocalNotificationGvG(entries);

@@ -5,6 +5,7 @@
 #include "base/Constants.h"
 #include "base/Log.h"
 #include "engine/Ui.h"
+#include "home/FindScreen.h"
 #include "home/HomeLinks.h"
 #include "home/header/HeaderView.h"
 #include "net/APIManager.h"
@@ -19,7 +20,7 @@ constexpr float GVG_TIMER_INTERVAL = 0.05f;
 
 }  // namespace
 
-Ref<MypagePresenter> MypagePresenter::Find() { return MVPManager::Inst().FindScreen<MypagePresenter>(); }
+Ref<MypagePresenter> MypagePresenter::Find() { return FindScreen<MypagePresenter>(); }
 
 void MypagePresenter::OnEnter(bool first, const ScreenContext&) {
   APIManager::Inst()
@@ -58,7 +59,7 @@ void MypagePresenter::SetMypageTimer() {
 
 void MypagePresenter::LoadBanners() {
   auto& loader = GetNode().GetOrAddComponent<FullSizeImagePoolLoader>();
-  const auto queue = [&](const std::vector<API::HomeBanner>& banners, BannerType type, const std::string& folder,
+  const auto queue = [&](const std::vector<HomeBanner>& banners, BannerType type, const std::string& folder,
                          auto show) {
     for (size_t i = 0; i < banners.size(); ++i) {
       loader.LoadImageBanner(type, folder + banners[i].image, {this, std::bind_front(show, &_view, i)});
@@ -113,7 +114,7 @@ void MypagePresenter::SavePopup() {
 void MypagePresenter::ActivePopup() {
   for (const Ref<Node>& popup : _model.savePopup) {
     if (!popup) continue;
-    //REOPEN
+    // REOPEN
     popup->SetActive(true);
   }
 }

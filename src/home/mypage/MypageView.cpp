@@ -31,9 +31,12 @@ constexpr float OUTLINE_FADE_TIME = 0.2f;
 constexpr int TO_SCREEN = 0;
 constexpr int TO_SHOP = 1;
 
-constexpr std::pair<std::string_view, std::string_view> SceneButtonName[] = {
-    {"UIQuestTop", "QUEST"}, {"UIGachaTop", "GACHA"},             {"UIQuestEventTop", "EVENT"},
-    {"UITownTop", "TOWN"},   {"UIGuildPreparation", "ARENA TOP"}, {"UIGuildTop", "GUILD TOP"}};
+constexpr std::pair<std::string_view, std::string_view> SceneButtonName[] = {{"UIQuestTop", "QUEST"},
+                                                                             {"UIGachaTop", "GACHA"},
+                                                                             {"UIQuestEventTop", "EVENT"},
+                                                                             {"UITownTop", "TOWN"},
+                                                                             {"UIGuildPreparation", "ARENA TOP"},
+                                                                             {"UIGuildTop", "GUILD TOP"}};
 
 std::string_view ButtonLabel(std::string_view destination) {
   for (const auto& [screen, label] : SceneButtonName) {
@@ -96,7 +99,7 @@ void MypageView::Reset() {
   CloseInformation();
 }
 
-void MypageView::SetExtraBanners(const std::vector<API::banner_extra>& banners) {
+void MypageView::SetExtraBanners(const std::vector<banner_extra>& banners) {
   PageScrollRect& strip = *_bottom.smallBannerRect;
   strip.ResetSiblingOrder();
   while (_extraBanners.size() < banners.size()) {
@@ -114,7 +117,7 @@ void MypageView::SetExtraBanners(const std::vector<API::banner_extra>& banners) 
   strip.SetPageIndex(0, false);
 }
 
-void MypageView::SetPickUpBanners(const std::vector<API::banner_pickup>& banners) {
+void MypageView::SetPickUpBanners(const std::vector<banner_pickup>& banners) {
   while (_pickupBanners.size() < banners.size()) {
     _pickupBanners.push_back(
         Instantiate<PartsMypagePickUpBanner>("PartsMypagePickUpBanner", _mainView.scrollRect->Content()));
@@ -137,7 +140,7 @@ void MypageView::CreateDownloadExtraBanner(size_t index, const std::shared_ptr<T
   button->MainTex()->SetSprite(BannerSprite(texture));
 }
 
-Action<> MypageView::BannerAction(const API::HomeBanner& banner) {
+Action<> MypageView::BannerAction(const HomeBanner& banner) {
   return {this, [this, banner] { ChangeView(banner.destination, banner.destination_detail); }};
 }
 

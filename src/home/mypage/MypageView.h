@@ -76,13 +76,13 @@ class MypageView : public BView {
   MypagePresenter& Owner() const;
 
   // The banners and the favourite character.
-  void SetExtraBanners(const std::vector<API::banner_extra>& banners);
-  void SetPickUpBanners(const std::vector<API::banner_pickup>& banners);
+  void SetExtraBanners(const std::vector<banner_extra>& banners);
+  void SetPickUpBanners(const std::vector<banner_pickup>& banners);
   void CreateMainChara(int charaID, int illustID);
   void FadeMainChara(float alpha, float duration);
   void TurnPickUpPage(int step);
   void StopAutoMove();
-  Action<> BannerAction(const API::HomeBanner& banner);
+  Action<> BannerAction(const HomeBanner& banner);
   void ChangeView(std::string_view sceneName, int destinationDetail);
   void SetGvGView(GvGType gvgType);
 

@@ -120,7 +120,7 @@ void MypageView::FloatBalloonUp() {
     balloon->SetActive(false);
     balloon->SetPosition({});
   });
-  Tween::PunchRotation(balloon, WOBBLE_DEGREES, FLOAT_TIME, 2, 10.1f);
+  Tween::PunchRotation(balloon, WOBBLE_DEGREES, FLOAT_TIME, 2);
 }
 
 }  // namespace VL

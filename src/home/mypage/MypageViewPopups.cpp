@@ -16,7 +16,7 @@ void MypageView::BindPopupButtons(Binder& children) {
   children(_bottom.presentButton.button, "presentButton")(_bottom.presentButton.isNew, "presentButton/new");
   children(_bottom.chatButton.button, "chatButton")(_bottom.chatButton.isNew, "chatButton/new");
   _bottom.infoButton.button->OnClick(this, [this] { OpenInformation(0); });
-  //PRESENT
+  // PRESENT
   _bottom.chatButton.button->OnClick(this, &MypageView::OpenBoard);
 }
 
@@ -26,7 +26,7 @@ Task MypageView::ShowFirstPopups(std::vector<API::EventHomeIndex::LoginBonuse> l
     PopupHelpWindow::Open(TUTORIAL_PAGE::MYPAGE, "マイページについて", false, read.Raiser());
     co_await read;
   }
-  (void)loginBonuses;//BONUS
+  (void)loginBonuses;  // BONUS
   if (isTransfer) {
     const Ref<PopupTransferSelect> popup = PopupTransferSelect::Create();
     popup->Init(true);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Ui.h"
+#include "engine/tween/Tween.h"
 #include "ui/UiSound.h"
 #include "ui/effects/BlurEdge.h"
 #include "ui/paging/FindNearby.h"
@@ -40,13 +41,20 @@ void PageImmediateScrollRect::SetPageIndex(int pageIndex, bool) {
   const int count = GetPageMax();
   const int page = pageIndex >= count ? 0 : pageIndex < 0 ? count - 1 : pageIndex;
   if (page == prevPageIndex || prevPageIndex >= count) return;
-  const auto show = [this, page] {
-    Content().SetX(-static_cast<float>(page) * PageWidth());
-    prevPageIndex = page;
-    SetAlpha();
-    NotifyTips();
-  };
-  ItemOf(Pages()[prevPageIndex]).SetFade(0, FADE_DURATION, {this, show});
+  ItemOf(Pages()[prevPageIndex]).SetFade(0, FADE_DURATION, {this, [this, page] { Show(page); }});
+}
+
+void PageImmediateScrollRect::Rewind() {
+  // A turn that is under way would otherwise arrive afterwards.
+  for (Node& page : Content().Children()) Tween::KillFade(page);
+  Show(0);
+}
+
+void PageImmediateScrollRect::Show(int page) {
+  Content().SetX(-static_cast<float>(page) * PageWidth());
+  prevPageIndex = page;
+  SetAlpha();
+  NotifyTips();
 }
 
 void PageImmediateScrollRect::LightArrows(float left, float right) {

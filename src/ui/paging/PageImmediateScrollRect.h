@@ -20,6 +20,8 @@ class PageImmediateScrollRect : public Pager {
   void SetPageIndex(int pageIndex, bool isDelay) override;
   /// After the pages have changed.
   void UpdateContent() { SetAlpha(); }
+  /// The same, but back on the first page, whichever was shown.
+  void Rewind();
   /// Hides all pages, and fades the current one in.
   void SetAlpha();
 
@@ -31,6 +33,7 @@ class PageImmediateScrollRect : public Pager {
   void OnEndDrag(const PointerEvent& event) override;
 
  private:
+  void Show(int page);
   void LightArrows(float left, float right);
 
   std::string _leftArrowId;
