@@ -67,6 +67,13 @@ void QuestStart(const Json& reply) {
   Player().SetUserQuestProgress(SafeLoad<Json>(reply, "user_quest_progress"));
 }
 
+Merge ExceptCharacters(Merge merge) {
+  return [merge = std::move(merge)](Json reply) {
+    reply.erase(std::string(user_character::NAME));
+    merge(reply);
+  };
+}
+
 Merge Loadout(int characterId) {
   return [characterId](const Json& reply) {
     if (SafeLoad<JsonList>(reply, "user_character_equipment")) {

@@ -22,6 +22,8 @@ void QuestMenu(const Json& reply);
 /// Also the new quest in progress.
 void QuestStart(const Json& reply);
 
+/// `merge` without the characters, which the result popup takes over once it has read their old levels.
+Merge ExceptCharacters(Merge merge);
 /// The reply's links are all that the character now wears.
 Merge Loadout(int characterId);
 /// Also the board's cells, and the ability items as the item table.

@@ -32,7 +32,7 @@ class PartsQuestItemSelectWindow : public PartsBase {
   void AddCell(int itemID, int amount);
   void TapCell(PartsQuestItem& cell, int itemID);
   void ShowPrompt(bool isItemChosen);
-  void ScrollBy(int cells);
+  void ScrollBy(int steps);
 
   Ref<Node> _window;
   Ref<EffectButton> _backButton;
@@ -42,6 +42,7 @@ class PartsQuestItemSelectWindow : public PartsBase {
   Ref<Image> _selectTextBase;
   Ref<Text> _selectText;
   Ref<Node> _itemCover;
+  Ref<Node> _noItems;
 
   Action<bool> _selectItemAction;
   Ref<PartsQuestItem> _usePartsItem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PartsBase.h"
+#include "engine/tween/Tween.h"
 
 namespace VL {
 
@@ -40,6 +41,7 @@ class PartsQuestCharaDetail : public PartsBase {
   Ref<Node> _effectStatus;
   Ref<Node> _noStatus;
   Action<> _closeCompleteAction;
+  Tween _pageTurn;
 };
 
 }  // namespace VL

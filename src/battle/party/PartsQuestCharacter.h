@@ -67,7 +67,6 @@ class PartsQuestCharacter : public PartsBase {
   };
 
   void Bind(Binder& children) override;
-  void OnDisable() override { EndPress(); }
   void UpdateStatusIcon(const CombatantPtr& param, int index);
   static void SetStateIcon(const StateSlot& slot, const StatusEntry& entry);
   void ShowGuestMessage();

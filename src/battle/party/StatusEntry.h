@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace VL {
 
 class QuestCharacterParam;
@@ -17,6 +19,9 @@ struct StatusEntry {
   static std::vector<StatusEntry> AllOf(const QuestCharacterParam& combatant);
 
   enum class Kind { Buff, Debuff, Ailment };
+
+  /// What lies behind the icon: nothing for an ailment.
+  Color GroundColor() const;
 
   Kind kind = Kind::Buff;
   std::string iconPath;

@@ -27,7 +27,7 @@ APIRequest& APIManager::SendExpeditionPartyMemberAutoApi(int partyId, int partyT
 APIRequest& APIManager::SendExpeditionExtendPartySlotApi() { return Call("/expedition/extend_party_slot"); }
 
 APIRequest& APIManager::SendExpeditionResultApi(int partyId) {
-  return Call("/expedition/result", {{"party_id", partyId}}, StoreMerge::QuestRecords);
+  return Call("/expedition/result", {{"party_id", partyId}}, StoreMerge::ExceptCharacters(StoreMerge::QuestRecords));
 }
 
 APIRequest& APIManager::SendExpeditionRetireApi(int partyId) {

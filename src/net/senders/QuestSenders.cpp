@@ -41,10 +41,12 @@ APIRequest& APIManager::SendQuestContinueApi(int questId, int stepId, int contin
 
 APIRequest& APIManager::SendQuestStepClearApi(int questId, int battleResult, const std::string& partyStatus,
                                               const std::string& battleLog) {
-  return CallEncrypted("/quest/step_clear", {{"quest_id", questId},
-                                             {"battle_result", battleResult},
-                                             {"party_status", partyStatus},
-                                             {"battle_log", battleLog}});
+  return CallEncrypted("/quest/step_clear",
+                       {{"quest_id", questId},
+                        {"battle_result", battleResult},
+                        {"party_status", partyStatus},
+                        {"battle_log", battleLog}},
+                       StoreMerge::ExceptCharacters(StoreMerge::Records));
 }
 
 APIRequest& APIManager::SendQuestRetireApi(int questId) { return Call("/quest/retire", {{"quest_id", questId}}); }

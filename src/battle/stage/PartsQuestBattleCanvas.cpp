@@ -1,0 +1,64 @@
+#include "battle/stage/PartsQuestBattleCanvas.h"
+
+#include <fmt/format.h>
+
+#include "assets/AssetManager.h"
+#include "base/Log.h"
+#include "engine/Ui.h"
+#include "engine/draw/Image.h"
+#include "master/DBManager.h"
+#include "player/UserDataManager.h"
+
+namespace VL {
+namespace {
+
+const RegisterComponent<PartsQuestBattleCanvas> REGISTRATION("PartsQuestBattleCanvas");
+
+constexpr int DEFAULT_BACKGROUND = 21;
+
+int SceneOfQuest(int questID) {
+  const StructQuest* quest = DBManager::Inst().GetQuest_ID(questID);
+  return quest ? quest->act_bg : 0;
+}
+
+int SceneOfStep(int questID, int stepID) {
+  for (const StructQuestAct* step : DBManager::Inst().GetQuestAct_QuestID(questID)) {
+    if (step->step_id == stepID) return step->background;
+  }
+  return 0;
+}
+
+int SceneOfStory() {
+  const auto& progress = UserDataManager::Inst()._user_quest_progress;
+  return progress ? progress->scenario_background : 0;
+}
+
+int ChooseBackground(int questID, int stepID) {
+  int chosen = DEFAULT_BACKGROUND;
+  const auto prefer = [&chosen](int scene) {
+    const StructIllustBackground* row = scene != 0 ? DBManager::Inst().GetIllustBackground_ID(scene) : nullptr;
+    if (row && row->battle_bg_id != 0) chosen = row->battle_bg_id;
+  };
+  try {
+    prefer(SceneOfQuest(questID));
+    prefer(SceneOfStep(questID, stepID));
+    prefer(SceneOfStory());
+  } catch (const std::exception& error) {
+    LogError(error.what());
+  }
+  return chosen;
+}
+
+}  // namespace
+
+void PartsQuestBattleCanvas::Bind(Binder& children) {
+  children(battleField, "battleField")(effectPosLeft, "effectPosLeft")(effectPosRight, "effectPosRight");
+  children(_backGround, "backGround");
+}
+
+void PartsQuestBattleCanvas::Init(int questID, int stepID) {
+  const int background = ChooseBackground(questID, stepID);
+  _backGround->SetSprite(AssetManager::LoadSprite(fmt::format("Textures/bg/Battle/{}", background)));
+}
+
+}  // namespace VL
