@@ -27,6 +27,8 @@ constexpr float BUFF_ICON_SIZE = 20;
 constexpr float STATUS_PAGE_TIME = 2;
 /// From the button's own long press to the marker.
 constexpr double SEARCH_DELAY = 0.6;
+/// Over the windows that open above the party panel.
+constexpr int MARKER_ORDER = 30;
 
 }  // namespace
 
@@ -162,6 +164,7 @@ Task PartsQuestCharacter::Search() {
   // Above the finger, which would hide it.
   Node& marker = _searchIcon->GetNode();
   marker.SetLocalPosition({0, GetNode().ToLocal(Input::Inst().Position()).y + marker.Height()});
+  marker.SetSortingOrder(MARKER_ORDER);
   _searchIcon->CallStartSearch({this, [this] { _searchAction(_isSubCharactor); }});
 }
 
