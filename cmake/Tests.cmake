@@ -29,6 +29,17 @@ foreach(file ${JOURNEYS})
   endif()
 endforeach()
 
+# Each row of the table is a journey and the endpoints at which it is to meet every fault.
+set(SWEEP_TABLE ${PROJECT_SOURCE_DIR}/tests/journeys/sweep.table)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SWEEP_TABLE})
+file(STRINGS ${SWEEP_TABLE} SWEEP_ROWS REGEX "^[a-z]")
+foreach(row ${SWEEP_ROWS})
+  separate_arguments(row)
+  list(POP_FRONT row name)
+  add_test(NAME sweep:${name} COMMAND solvantide-drive ${PROJECT_SOURCE_DIR}/tests/journeys/${name}.play
+           --out ${CMAKE_BINARY_DIR}/shots-sweep/${name} --sweep ${row})
+endforeach()
+
 # A fuzz target compiles the code under test a second time, with coverage. Its first lines name those sources:
 #   // Fuzzes: src/master/formatters src/base/Json.cpp
 file(GLOB FUZZERS CONFIGURE_DEPENDS tests/fuzz/*Fuzz.cpp)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ struct Fault {
   bool cutsReply = false;
   /// A JSON merge patch: null takes a key out, any other value replaces it.
   Json patch = Json::object();
+  /// Changes the reply in any other way.
+  std::function<void(Json&)> tamper{};
 };
 
 }  // namespace VL::Sandbox

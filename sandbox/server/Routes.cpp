@@ -24,4 +24,10 @@ Route Routes::Find(const std::string& path) {
   return found == Registered().end() ? nullptr : found->second;
 }
 
+std::vector<std::string> Routes::Paths() {
+  std::vector<std::string> paths;
+  for (const auto& [path, route] : Registered()) paths.push_back(path);
+  return paths;
+}
+
 }  // namespace VL::Sandbox

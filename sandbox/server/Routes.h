@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/DictionaryExtension.h"
 #include "sandbox/server/Call.h"
@@ -20,6 +21,7 @@ class Routes {
 
   /// Null for an unknown path.
   static Route Find(const std::string& path);
+  static std::vector<std::string> Paths();
 };
 
 }  // namespace VL::Sandbox

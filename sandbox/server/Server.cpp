@@ -82,6 +82,7 @@ Settings Server::ClientSettings(int port) const {
 
 Server::Answer Server::Handle(const HttpRequest& http) {
   Request& request = _requests.emplace_back(Request{.path = PathOf(http.url)});
+  if (onRequest) onRequest(request.path);
   const Fault fault = TakeFault(request.path);
   Answer answer{.dueAt = _clock.Uptime() + fault.stall};
   if (fault.cutsRequest) return answer;

@@ -53,6 +53,8 @@ class Server {
 
   void AddFault(Fault fault) { _faults.push_back(std::move(fault)); }
   void ClearFaults() { _faults.clear(); }
+  /// Hears of each request in time to add a fault for it.
+  std::function<void(const std::string& path)> onRequest;
   /// Every request so far, those for files included.
   const std::vector<Request>& Requests() const { return _requests; }
 

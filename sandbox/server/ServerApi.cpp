@@ -77,6 +77,7 @@ HttpResponse Server::Encode(Json reply, const Request& request, const Fault& fau
   reply.emplace("res_status", ResponseStatus::SUCCESS);
   reply["now"] = Now().ToString();
   reply.merge_patch(fault.patch);
+  if (fault.tamper) fault.tamper(reply);
   const std::string text = reply.dump(-1, ' ', false, Json::error_handler_t::replace);
   if (!request.isEncrypted) return {200, {{"Content-Type", "application/json"}}, text};
   return {200, {{"Content-Type", "application/octet-stream"}}, BugFix(_keys.bodyKey, _keys.bodyIv).setErr(text)};

@@ -8,16 +8,12 @@
 #include "tools/drive/Steps.h"
 
 namespace VL::Drive {
-namespace {
-
-std::string LeaveEvidence(Session& session) {
+std::string LeaveEvidence(Session& session, const std::string& name) {
   if (!session.IsRunning()) return "";
-  const std::filesystem::path tree = session.GetOptions().out / "failure.txt";
+  const std::filesystem::path tree = session.GetOptions().out / (name + ".txt");
   Files::Write(tree, DescribeTree(Stage::Inst().Root()));
-  return fmt::format("\n  see {} and {}", session.Shoot("failure").string(), tree.string());
+  return fmt::format("\n  see {} and {}", session.Shoot(name).string(), tree.string());
 }
-
-}  // namespace
 
 std::optional<std::string> Play(const std::filesystem::path& file, Session& session) {
   const Options& options = session.GetOptions();
@@ -37,7 +33,7 @@ std::optional<std::string> Play(const std::filesystem::path& file, Session& sess
     session.Reports().FailIfAnyIsMissing();
     return std::nullopt;
   } catch (const std::exception& error) {
-    const std::string evidence = LeaveEvidence(session);
+    const std::string evidence = LeaveEvidence(session, "failure");
     return fmt::format("{}\n  {}{}{}", where, error.what(), session.Reports().TakeUnexpected(), evidence);
   }
 }

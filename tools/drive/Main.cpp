@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include "base/Files.h"
+#include "tools/drive/FaultSweep.h"
 #include "tools/drive/Journey.h"
 
 int main(int argc, char** argv) {
   std::filesystem::path file;
   VL::Drive::Options options;
+  std::vector<std::string> swept;
 
   CLI::App app("Plays Solvantide from a script, without a display, against a fresh sandbox. See docs/journeys.md.");
   app.add_option("journey", file, "A .play file")->required()->check(CLI::ExistingFile);
@@ -17,12 +19,15 @@ int main(int argc, char** argv) {
   app.add_flag("--window", options.showsWindow, "Also plays in a real window, in real time");
   app.add_flag("-k,--keep-going", options.keepsGoing, "Plays on after a fault, and fails at the end");
   app.add_flag("-v,--verbose", options.isVerbose, "Prints each step with the game's time");
+  app.add_option("--sweep", swept, "Tries every fault on the first request for each of these endpoints")
+      ->excludes("--sockets", "--window");
   CLI11_PARSE(app, argc, argv);
   if (options.out.empty()) options.out = VL::Files::InstallFolder() / "shots" / file.stem();
 
   try {
     VL::Drive::Session session(std::move(options));
-    const std::optional<std::string> failure = VL::Drive::Play(file, session);
+    const std::optional<std::string> failure =
+        swept.empty() ? VL::Drive::Play(file, session) : VL::Drive::FaultSweep(session, swept).Run(file);
     fmt::print("{} {}\n", failure ? "FAILED" : "passed", failure.value_or(file.string()));
     return failure ? 1 : 0;
   } catch (const std::exception& error) {

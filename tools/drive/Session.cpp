@@ -15,6 +15,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/PictureFile.h"
 #include "engine/markup/Templates.h"
+#include "engine/scene/Stage.h"
 #include "engine/window/Window.h"
 #include "main/Game.h"
 #include "platform/Device.h"
@@ -22,6 +23,7 @@
 #include "sandbox/server/Server.h"
 #include "tools/drive/LoopbackTransport.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/Sight.h"
 
 namespace VL::Drive {
 namespace {
@@ -49,6 +51,14 @@ void AddTestScenes() {
   }
 }
 
+std::string ScreensAndPopupsUnder(const Node& node) {
+  if (!node.IsActive()) return "";
+  const bool isOne = node.Name().starts_with("UI") || node.Name().starts_with("Popup");
+  std::string names = isOne && IsVisible(node) ? node.Name() + "\n" : "";
+  for (const Node& child : node.Children()) names += ScreensAndPopupsUnder(child);
+  return names;
+}
+
 }  // namespace
 
 fs::path SourceFolder() { return (Files::InstallFolder() / ".." / "..").lexically_normal(); }
@@ -72,6 +82,7 @@ Sandbox::Server& Session::Server() {
                                                                        .account = _account,
                                                                        .seed = _options.seed},
                                               _clock);
+  _server->onRequest = onRequest;
   if (_options.usesSockets) {
     auto loopback = std::make_unique<LoopbackTransport>(*_server);
     _port = loopback->Port();
@@ -123,6 +134,7 @@ void Session::Step(int frames) {
     _clock.Advance(FRAME_TIME);
     if (_game) _game->Step();
     if (_game && _options.showsWindow) ShowFrame();
+    if (afterFrame) std::exchange(afterFrame, {})();
     if (!_options.keepsGoing) _reports.FailIfUnexpected();
   }
 }
@@ -158,6 +170,7 @@ fs::path Session::Shoot(const std::string& name) const {
   if (!Files::Write(file, PictureFile::EncodePng(Screenshot()))) {
     throw Failure(fmt::format("cannot write {}", file.string()));
   }
+  Files::Write(_options.out / (name + ".shown"), ScreensAndPopupsUnder(Stage::Inst().Root()));
   return file;
 }
 

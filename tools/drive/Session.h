@@ -49,6 +49,13 @@ class Session {
   FaultLedger& Reports() { return _reports; }
   AudioRecorder& Audio() { return _audio; }
 
+  /// Holds all that the devices and the sandbox have stored.
+  const std::filesystem::path& Scratch() const { return _scratch; }
+  /// Runs once, when the present frame is over.
+  std::function<void()> afterFrame;
+  /// Hears of each request before the sandbox does.
+  std::function<void(const std::string& path)> onRequest;
+
   /// Only before the sandbox is first used.
   void ChooseAccount(std::string account);
   Sandbox::Server& Server();
@@ -74,7 +81,7 @@ class Session {
   /// Runs the game until `holds`, which may be at once. False when `seconds` have passed first.
   bool StepUntil(const std::function<bool()>& holds, double seconds);
 
-  /// Writes NAME.png to the output folder and gives its path.
+  /// Writes NAME.png to the output folder and gives its path. NAME.shown lists the screens and popups in it.
   std::filesystem::path Shoot(const std::string& name) const;
 
  private:

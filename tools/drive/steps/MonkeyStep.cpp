@@ -1,61 +1,28 @@
-#include "base/Random.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Stage.h"
-#include "tools/drive/Finger.h"
-#include "tools/drive/Sight.h"
-#include "tools/drive/Steps.h"
+#include <fmt/format.h>
 
-// `monkey N`: random touches, most of them aimed at something that reacts.
+#include "app/screen/MVPManager.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/Steps.h"
 
 namespace VL::Drive {
 namespace {
 
-constexpr float AIMED_SHARE = 0.8f;
-constexpr float DRAG_SHARE = 0.12f;
-constexpr float HOLD_SHARE = 0.03f;
-constexpr int AIMING_TRIES = 12;
-constexpr int LONGEST_PAUSE_FRAMES = 20;
-constexpr double HOLD_TIME = 2;
-constexpr double DRAG_TIME = 0.1;
+/// Enough to fight a battle out by chance.
+constexpr int TOUCHES_TO_GET_AWAY = 10000;
 
-Vec2 Anywhere(RandomSource& random) { return Engine::CANVAS_SIZE * Vec2{random.Value(), random.Value()}; }
-
-Vec2 OnSomeControl(RandomSource& random) {
-  std::vector<Node*> controls;
-  PaintOrder order;
-  order.Collect(Stage::Inst().Root());
-  for (const PaintOrder::Entry& entry : order.Entries()) {
-    if (entry.node->Playing(Role::PointerTarget)) controls.push_back(entry.node);
-  }
-  for (int tries = 0; tries < AIMING_TRIES && !controls.empty(); ++tries) {
-    // Those in front come last, and are the ones that are not covered.
-    const float skew = random.Value() * random.Value();
-    const Node& control = *controls.rbegin()[static_cast<int>(skew * static_cast<float>(controls.size()))];
-    const Vec2 point = UnclippedRect(control).Center();
-    if (const Node* hit = Input::Inst().NodeAt(point); hit && hit->IsUnder(control)) return point;
-  }
-  return Anywhere(random);
+void GetAway(Monkey& monkey) {
+  const EUINames screen = MVPManager::Inst().CurrentScreen();
+  if (monkey.TouchUntil([&] { return MVPManager::Inst().CurrentScreen() != screen; }, TOUCHES_TO_GET_AWAY)) return;
+  throw Failure(fmt::format("{} random touches found no way out of {}", TOUCHES_TO_GET_AWAY, ToString(screen)));
 }
 
-void Monkey(Session& session, Words& words) {
-  Finger finger(session);
-  RandomSource random(session.GetOptions().seed + session.Time().Uptime().Ticks());
-  for (int touches = words.Integer("a number of touches"); touches > 0; --touches) {
-    const Vec2 point = random.Value() < AIMED_SHARE ? OnSomeControl(random) : Anywhere(random);
-    const float kind = random.Value();
-    if (kind < DRAG_SHARE) {
-      const Vec2 to = Anywhere(random);
-      finger.Drag(point, to, DRAG_TIME, random.Value() < 0.5f);
-    } else {
-      finger.Press(point);
-      if (kind < DRAG_SHARE + HOLD_SHARE) session.StepSeconds(HOLD_TIME);
-      finger.Release();
-    }
-    session.Step(random.Range(0, LONGEST_PAUSE_FRAMES));
-  }
+void TouchAtRandom(Session& session, Words& words) {
+  Monkey monkey(session);
+  if (words.Accept("away")) return GetAway(monkey);
+  for (int touches = words.Integer("a number of touches"); touches > 0; --touches) monkey.Touch();
 }
 
-const RegisterSteps STEPS{{"monkey", Monkey}};
+const RegisterSteps STEPS{{"monkey", TouchAtRandom}};
 
 }  // namespace
 }  // namespace VL::Drive
