@@ -13,7 +13,10 @@ void APIManager::Result() {
   const APIResponse response(transfer->Response());
   if (response.serverTime) UserDataManager::Inst().SetSystemTime(*response.serverTime);
 
-  if (response.status == ResponseStatus::SUCCESS) {
+  const bool isBareCode = response.errorCode < -1 || response.errorCode > ERR_CODE_NOTICE;
+  if (response.status == ResponseStatus::SUCCESS && isBareCode && request.must_succeed) {
+    Fail(request, response, *transfer);
+  } else if (response.status == ResponseStatus::SUCCESS) {
     // A reply that cannot be read leaves its screen half done, and only a fresh load sets that right.
     if (!Guarded([&] { Succeed(request, response); })) Fail(request, response, *transfer);
   } else if (response.status == ResponseStatus::SYSTEM_ERROR) {

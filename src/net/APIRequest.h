@@ -48,6 +48,8 @@ class APIRequest {
     const Action<> action(std::forward<Parts>(parts)...);
     return OnCode(action).OnFailure(action).OnDropped(action);
   }
+  /// The caller cannot go on without a map, so a bare error code counts as a system error.
+  APIRequest& MustSucceed() { return Assign(must_succeed, true); }
   APIRequest& Retry(RetryFlag flag) { return Assign(retry_flag, flag); }
 
   std::string url{};
@@ -59,6 +61,7 @@ class APIRequest {
   Action<const std::string&> cb_failure{};
   Action<> cb_dropped{};
   RetryFlag retry_flag = RetryFlag::Normal;
+  bool must_succeed = false;
 
  private:
   template <class Member, class... Parts>

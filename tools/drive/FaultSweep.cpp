@@ -52,9 +52,7 @@ std::string FingerprintOfStore() {
   return bytes;
 }
 
-int CountNotices() {
-  return static_cast<int>(Stage::Inst().Root().GetComponentsInChildren<PopupCommonSlide>().size());
-}
+int CountNotices() { return static_cast<int>(Stage::Inst().Root().GetComponentsInChildren<PopupCommonSlide>().size()); }
 
 bool ShowsServerDialog() {
   const Ref<Node> dialog = Stage::Inst().Root().Find("ServerDialog");

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Keyboard.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Sight.h"
 
@@ -11,10 +12,13 @@ namespace {
 constexpr float AIMED_SHARE = 0.8f;
 constexpr float DRAG_SHARE = 0.12f;
 constexpr float HOLD_SHARE = 0.03f;
+constexpr float TYPING_SHARE = 0.7f;
 constexpr int AIMING_TRIES = 12;
 constexpr int LONGEST_PAUSE_FRAMES = 20;
 constexpr double HOLD_TIME = 2;
 constexpr double DRAG_TIME = 0.1;
+constexpr const char* WORDS[] = {"リオ", "abcd1234", "100002", "<b>{0}%s", "とてもとてもとてもとても長い長い名前です",
+                                 " "};
 
 Vec2 Anywhere(RandomSource& random) { return Engine::CANVAS_SIZE * Vec2{random.Value(), random.Value()}; }
 
@@ -41,6 +45,10 @@ Monkey::Monkey(Session& session)
     : _session(session), _finger(session), _random(session.GetOptions().seed + session.Time().Uptime().Ticks()) {}
 
 void Monkey::Touch() {
+  if (Keyboard::Inst().Focused() && _random.Value() < TYPING_SHARE) {
+    Keyboard::Inst().Type(WORDS[_random.Range(0, static_cast<int>(std::size(WORDS)))]);
+    Keyboard::Inst().Press(Key::Submit);
+  }
   const Vec2 point = _random.Value() < AIMED_SHARE ? OnSomeControl(_random) : Anywhere(_random);
   const float kind = _random.Value();
   if (kind < DRAG_SHARE) {

@@ -46,7 +46,7 @@ void MVPManager::LoadPlayerAndEnter(EUINames screen) {
       LogError("asset list not loaded...");
     }
   });
-  APIManager::Inst().SendLoadApi("ja-JP", "JP").Then(this, [enter](const Json& reply) {
+  APIManager::Inst().SendLoadApi("ja-JP", "JP").MustSucceed().Then(this, [enter](const Json& reply) {
     UserDataManager::Inst().Initialize(reply);
     AssetManager::Inst().Update().CheckNewData(enter);
   });

@@ -172,7 +172,10 @@ void DownloadPresenter::NextScene() {
   if (!_isFullsize) {
     StartTutorial();
   } else if (TutorialScene() == TUTORIAL_PLAYED) {
-    APIManager::Inst().SendSaveSceneApi(TUTORIAL_RECORDED).Then(this, &DownloadPresenter::EnterNextScreen);
+    APIManager::Inst()
+        .SendSaveSceneApi(TUTORIAL_RECORDED)
+        .MustSucceed()
+        .Then(this, &DownloadPresenter::EnterNextScreen);
   } else {
     EnterNextScreen();
   }
@@ -187,6 +190,7 @@ void DownloadPresenter::EnterNextScreen() {
 void DownloadPresenter::StartTutorial() {
   APIManager::Inst()
       .SendQuestStartApi(TUTORIAL_QUEST_ID, /*partyId=*/1, {}, {}, /*memoryStoneType=*/0)
+      .MustSucceed()
       .Then(this,
             [] {
               MVPManager::Inst().IsUpdateAP = true;

@@ -81,16 +81,19 @@ void TitlePresenter::LogIn(Action<> callback) {
 
 void TitlePresenter::SendDCheckApi(Action<> callback) {
   if (_bDCheck) return callback();
-  APIManager::Inst().SendDCheckApi(OSInfo::Inst().GetAppVer()).Then(this, [this, callback](const Json& reply) {
-    _bDCheck = true;
-    if (const API::ModelDCheck check(reply); !check.domain.empty()) Constants::SetURLDomain(check.domain);
-    callback();
-  });
+  APIManager::Inst()
+      .SendDCheckApi(OSInfo::Inst().GetAppVer())
+      .MustSucceed()
+      .Then(this, [this, callback](const Json& reply) {
+        _bDCheck = true;
+        if (const API::ModelDCheck check(reply); !check.domain.empty()) Constants::SetURLDomain(check.domain);
+        callback();
+      });
 }
 
 void TitlePresenter::SendLoginApi(Action<> callback) {
   if (_bLogin) return callback();
-  APIManager::Inst().SendLoginApi().Then(this, [this, callback](const Json& reply) {
+  APIManager::Inst().SendLoginApi().MustSucceed().Then(this, [this, callback](const Json& reply) {
     _bLogin = true;
     if (!IsEmpty(reply, "user_id")) _view.SetUserID(SafeLoad<int>(reply, "user_id"));
     callback();
