@@ -85,9 +85,7 @@ Roster Filtered(const Roster& roster, Predicate keeps) {
 }  // namespace
 
 void QuestBattleModel::SetData(bool, const ScreenContext&) {
-  DBManager::Inst().Load(BattleTables(), {this, [this] {
-                                            if (SetUp()) _onSetData();
-                                          }});
+  DBManager::Inst().Load(BattleTables(), {this, [this] { SetUp() ? _onSetData() : onSetUpFailed(); }});
 }
 
 bool QuestBattleModel::SetUp() {

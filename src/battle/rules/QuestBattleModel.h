@@ -141,6 +141,8 @@ class QuestBattleModel : public BModel {
   int _contentID = 0;     ///< The quest's `EContentClass`.
   bool _isFirst = false;  ///< The step is played for the first time.
   Action<> onBoostPointGained;
+  /// Takes the place of `_onSetData` when there is no battle to set up.
+  Action<> onSetUpFailed;
 
  private:
   Roster GetRow(int category) const;

@@ -13,6 +13,8 @@ constexpr int CHAIN_ST = 20;
 constexpr float GUARD_ST_FACTOR = 1.75f;
 constexpr float CRITICAL_ST_SHARE = 0.3f;
 
+bool IsFrozen(const QuestCharacterParam& combatant) { return combatant.GetAilment(ToInt(EEffectElement::WATER)); }
+
 bool BeganWithCritical(const QuestActionParam* action) {
   return action && std::ranges::any_of(action->EFFECTS, [](const QuestActionParam::Effects& effect) {
            return !effect.VALUE_TYPE.empty() && effect.VALUE_TYPE.front() == QuestActionParam::EValueType::Critical;
@@ -93,8 +95,7 @@ bool QuestBattleModel::LosesTurn(int id) {
     --combatant._player->DYNAMIS_CRUSH_TURN;
     return true;
   }
-  const bool isFrozen = combatant.GetAilment(ToInt(EEffectElement::WATER)) != nullptr;
-  return isFrozen;
+  return IsFrozen(combatant);
 }
 
 void QuestBattleModel::SkipUnable() {
@@ -144,7 +145,7 @@ void QuestBattleModel::AddSetMemberLog() {
 std::vector<int> QuestBattleModel::GetActiveMemberCharacter() const {
   std::vector<int> ids;
   for (const CombatantPtr& member : GetMemberCharacter()) {
-    const bool canAct = member->HP > 0 && member->_player->DYNAMIS_CRUSH_TURN <= 0;
+    const bool canAct = member->HP > 0 && member->_player->DYNAMIS_CRUSH_TURN <= 0 && !IsFrozen(*member);
     if (canAct && !ContainsTarget(_criticalCharaIDList, member->ID)) ids.push_back(member->ID);
   }
   return ids;

@@ -1,0 +1,128 @@
+#include "app/screen/MVPManager.h"
+#include "assets/AssetManager.h"
+#include "base/DictionaryExtension.h"
+#include "base/Log.h"
+#include "battle/popups/PopupBattleBonus.h"
+#include "battle/popups/PopupQuestContinue.h"
+#include "battle/popups/PopupResult.h"
+#include "battle/screen/QuestBattlePresenter.h"
+#include "master/DBManager.h"
+#include "net/APIManager.h"
+#include "player/UserDataManager.h"
+
+namespace VL {
+namespace {
+
+API::user_quest_progress& Progress() { return *UserDataManager::Inst()._user_quest_progress; }
+
+/// Takes over the server's record of the quest, with what only the client knows of it, and saves it.
+void AdoptProgress(const Json& reply, QuestPhase phase) {
+  const auto progress = SafeLoad<JsonMap>(reply, "user_quest_progress");
+  if (!progress) throw std::runtime_error("the reply has no quest in progress.");
+
+  UserDataManager& store = UserDataManager::Inst();
+  const API::user_quest_progress before = Progress();
+  store.SetUserQuestProgress(*progress);
+  Progress().phase = phase;
+  Progress().scenario_background = before.scenario_background;
+  Progress().already_read_scenario = before.already_read_scenario;
+  if (phase != QuestPhase::StepEnd) Progress().select_step_id = before.select_step_id;
+  store.UserQuestProgressSave();
+}
+
+}  // namespace
+
+void QuestBattlePresenter::CallStepClear(BattleResult result) {
+  _state = STATE::WAITING;
+  const BattleScenes::Scene scene = result == BattleResult::Won ? _model._scenes.QuestBattleEnd() : nullptr;
+  if (scene) {
+    PlayScene(scene, {this, [this, result] { StepClear(result); }});
+  } else {
+    StepClear(result);
+  }
+}
+
+void QuestBattlePresenter::StepClear(BattleResult result) {
+  const QuestBattleData& battle = _model._battleData;
+  battle.Reflection();
+  const std::string report = _model._battleLog.GetResultPackJson(battle);
+  Log(report);
+  APIManager::Inst()
+      .SendQuestStepClearApi(battle._questID, ToInt(result), UserDataManager::Inst().GetPartyStatusJson(), report)
+      .Then(this, [this, result](const Json& reply) { OnStepClear(reply, result); });
+}
+
+void QuestBattlePresenter::OnStepClear(const Json& reply, BattleResult result) {
+  if (result != BattleResult::Won) {
+    AdoptProgress(reply, QuestPhase::Continue);
+    _state = STATE::CONTINUE;
+    return;
+  }
+  AdoptProgress(reply, QuestPhase::StepEnd);
+  QuestBattleModel::BattleDataClear();
+  AssetManager::Inst().LoadPlaySE(AssetPaths::SE_BATTLE_WIN);
+  CreateResult(reply);
+}
+
+void QuestBattlePresenter::CreateResult(const Json& reply) {
+  const Ref<PopupResult> popup = PopupResult::Create();
+  popup->InitQuest(reply, {this, [this, popup] { popup->CallClosePopup({this, &QuestBattlePresenter::ShowBattleBonus}); }});
+  popup->CallOpenPopup();
+}
+
+void QuestBattlePresenter::ShowBattleBonus() {
+  const Action<> returnToMap = [] {
+    UserDataManager::Inst().UserQuestProgressSave();
+    MVPManager::Inst().ChangeView(TransitionType::Fade, EUINames::UIQuestStep);
+  };
+  const Ref<PopupBattleBonus> popup = PopupBattleBonus::Create();
+  popup->Init();
+  popup->CallOpenPopup(
+      {this, [=] { popup->SetBonusNext(Progress().prev_battle_bonus, Progress().now_battle_bonus, returnToMap); }});
+}
+
+void QuestBattlePresenter::CreateContinue() {
+  _state = STATE::WAITING;
+  const StructQuest* quest = DBManager::Inst().GetQuest_ID(_model._battleData._questID);
+  if (!quest || quest->continue_enable == 0 || UserDataManager::Inst()._user_status->GetGem() <= 0) {
+    Retire();
+    return;
+  }
+  // An answer that the server turns down brings the offer back.
+  const Ref<PopupQuestContinue> popup = PopupQuestContinue::Create();
+  const Action<int> accept{this, [this, popup](int continueType) {
+                             popup->CallClosePopup();
+                             Continue(continueType).Otherwise(GoTo(STATE::CONTINUE));
+                           }};
+  const Action<> decline{this, [this, popup] {
+                           popup->CallClosePopup();
+                           Retire().Otherwise(GoTo(STATE::CONTINUE));
+                         }};
+  popup->Init(accept, decline);
+  popup->CallOpenPopup();
+}
+
+APIRequest& QuestBattlePresenter::Continue(int continueType) {
+  return APIManager::Inst()
+      .SendQuestContinueApi(_model._battleData._questID, Progress().select_step_id, continueType,
+                            UserDataManager::Inst().GetPartyStatusJson())
+      .Then(this, [this](const Json& reply) {
+        AdoptProgress(reply, QuestPhase::Event);
+        MVPManager::Inst().IsUpdateAP = true;
+        _model.ContinueRecover();
+        _view.UpdateGauges();
+        for (const CombatantPtr& member : _model.GetMemberCharacter()) _view.UpdateNeutral(*member);
+        _state = STATE::ACTION_NEXT;
+      });
+}
+
+APIRequest& QuestBattlePresenter::Retire() {
+  return APIManager::Inst().SendQuestRetireApi(_model._battleData._questID).Then(this, [this] {
+    const int memoryStoneType = Progress().memory_stone_type;
+    UserDataManager::Inst().UserQuestProgressClear();
+    AssetManager::Inst().LoadPlaySE(AssetPaths::SE_BATTLE_RETIRE);
+    MVPManager::Inst().CallQuestBack(_model._contentID, _model._battleData._questID, false, memoryStoneType);
+  });
+}
+
+}  // namespace VL
