@@ -32,13 +32,6 @@ int FullHp(Call& call, int characterId, const Json& member) {
   return MaxHp(call, characterId);
 }
 
-void HealParty(Call& call, Json& progress) {
-  for (auto&& [id, member] : progress.at("party").items()) {
-    member["hp"] = FullHp(call, std::stoi(id), member);
-    member["ailment_id"] = member["ailment_turn"] = nullptr;
-  }
-}
-
 void AddFirstRewards(const Call& call, Json& progress) {
   for (const Json& reward : call.master.Where("m_quest_first_reward", "quest_id", progress.at("quest_id"))) {
     progress["drop_list"].push_back(Resource::FromRow(reward).ToRow());
@@ -92,6 +85,13 @@ void TakePartyStatus(Call& call, Json& progress) {
     party[key] = std::move(member);
   }
   progress["party"] = std::move(party);
+}
+
+void HealParty(Call& call, Json& progress) {
+  for (auto&& [id, member] : progress.at("party").items()) {
+    member["hp"] = FullHp(call, std::stoi(id), member);
+    member["ailment_id"] = member["ailment_turn"] = nullptr;
+  }
 }
 
 void UseSupply(Json& progress, int itemId) {

@@ -19,6 +19,8 @@ bool IsStepCleared(const Json& progress);
 
 /// Takes over the request's "party_status": HP, ailments, positions and guests.
 void TakePartyStatus(Call& call, Json& progress);
+/// Revives and cures everyone.
+void HealParty(Call& call, Json& progress);
 /// Uses up one of the supplies; refuses when none is left.
 void UseSupply(Json& progress, int itemId);
 

@@ -18,7 +18,6 @@ const RegisterComponent<QuestBoostTurnParam> REGISTRATION("QuestBoostTurnParam")
 constexpr float RADIUS = 150;
 constexpr float FIRST_ANGLE = 205;
 constexpr float ANGLE_STEP = 30;
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 constexpr float TURN_TIME = 0.3f;
 constexpr float FLASH_TIME = 0.5f;
 constexpr float HOP_HEIGHT = 10;
@@ -29,7 +28,8 @@ constexpr float UPGRADE_FADE_TIME = 1;
 
 /// By `BoostTarget`.
 constexpr const char* FRAMES[] = {"boost_turn_empty", "boost_turn_party", "boost_turn_enemy"};
-constexpr Color RANK_COLORS[] = {Color::WHITE, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 0.92156863f, 0.015686275f, 1}, {1, 0, 0, 1}};
+constexpr Color RANK_COLORS[] = {
+    Color::WHITE, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 0.92156863f, 0.015686275f, 1}, {1, 0, 0, 1}};
 
 Color RankColor(int rank) { return rank >= 0 && rank < std::ssize(RANK_COLORS) ? RANK_COLORS[rank] : Color::GRAY; }
 
@@ -88,7 +88,8 @@ void QuestBoostTurnParam::PlaceIcons(float turnedBy) {
 
 void QuestBoostTurnParam::SetTurn(const std::string& turnNoText) {
   AssetManager::Inst().LoadPlaySE(AssetPaths::SE_BATTLE_BOOST_TURN_CHANGE);
-  const bool changesOnlyUnits = turnNoText.size() == 2 && _turnNoText->GetText().size() == 2 && turnNoText.back() != '0';
+  const bool changesOnlyUnits =
+      turnNoText.size() == 2 && _turnNoText->GetText().size() == 2 && turnNoText.back() != '0';
   _turnNoText->SetText(turnNoText);
   if (turnNoText.size() > 2) LogError("3桁以上は演出未対応です");
   StartTask(changesOnlyUnits ? HopUnits(turnNoText) : HopNumber());

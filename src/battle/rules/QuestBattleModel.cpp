@@ -176,6 +176,21 @@ bool QuestBattleModel::BattleDataLoad() {
 
 void QuestBattleModel::BattleDataClear() { CacheSystem::Clear(UserDataManager::BattleFileName); }
 
+void QuestBattleModel::SettleProgress(const API::user_quest_progress& before, QuestPhase phase) {
+  UserDataManager& store = UserDataManager::Inst();
+  if (!store._user_quest_progress) throw std::runtime_error("the reply has no quest in progress.");
+  API::user_quest_progress& progress = *store._user_quest_progress;
+  progress.phase = phase;
+  progress.scenario_background = before.scenario_background;
+  progress.already_read_scenario = before.already_read_scenario;
+  if (phase == QuestPhase::StepEnd) {
+    BattleDataClear();
+  } else {
+    progress.select_step_id = before.select_step_id;
+  }
+  store.UserQuestProgressSave();
+}
+
 Roster QuestBattleModel::GetRow(int category) const {
   const auto isInRow = [&](const CombatantPtr& one) { return one->_player && one->_player->CATEGORY == category; };
   return OrderByNum(Filtered(GetAllCharacter(), isInRow), &QuestCharacterParam::GetSlotNo);

@@ -13,10 +13,15 @@
 
 namespace VL {
 
+enum class QuestPhase;
 struct SkillEffect;
 struct StructEnemyGroup;
 struct StructEnemySkill;
 struct StructQuestAct;
+
+namespace API {
+struct user_quest_progress;
+}
 
 /// The numbers are those that the server is told.
 enum class BattleResult { Undecided, Won, Lost };
@@ -43,6 +48,8 @@ class QuestBattleModel : public BModel {
   /// Replaces every combatant. False, with nothing changed, when no battle of this step is saved.
   bool BattleDataLoad();
   static void BattleDataClear();
+  /// For when a reply has replaced the record of the quest: gives it back what only the client knew, and saves it.
+  static void SettleProgress(const API::user_quest_progress& before, QuestPhase phase);
   /// The settings of the step, if it has any.
   const StructQuestAct* GetAct() const;
 

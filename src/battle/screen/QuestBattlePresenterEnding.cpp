@@ -1,6 +1,5 @@
 #include "app/screen/MVPManager.h"
 #include "assets/AssetManager.h"
-#include "base/DictionaryExtension.h"
 #include "base/Log.h"
 #include "battle/popups/PopupBattleBonus.h"
 #include "battle/popups/PopupQuestContinue.h"
@@ -15,19 +14,10 @@ namespace {
 
 API::user_quest_progress& Progress() { return *UserDataManager::Inst()._user_quest_progress; }
 
-/// Takes over the server's record of the quest, with what only the client knows of it, and saves it.
 void AdoptProgress(const Json& reply, QuestPhase phase) {
-  const auto progress = SafeLoad<JsonMap>(reply, "user_quest_progress");
-  if (!progress) throw std::runtime_error("the reply has no quest in progress.");
-
-  UserDataManager& store = UserDataManager::Inst();
   const API::user_quest_progress before = Progress();
-  store.SetUserQuestProgress(*progress);
-  Progress().phase = phase;
-  Progress().scenario_background = before.scenario_background;
-  Progress().already_read_scenario = before.already_read_scenario;
-  if (phase != QuestPhase::StepEnd) Progress().select_step_id = before.select_step_id;
-  store.UserQuestProgressSave();
+  UserDataManager::Inst().SetUserQuestProgress(reply.at("user_quest_progress"));
+  QuestBattleModel::SettleProgress(before, phase);
 }
 
 }  // namespace
@@ -59,14 +49,14 @@ void QuestBattlePresenter::OnStepClear(const Json& reply, BattleResult result) {
     return;
   }
   AdoptProgress(reply, QuestPhase::StepEnd);
-  QuestBattleModel::BattleDataClear();
   AssetManager::Inst().LoadPlaySE(AssetPaths::SE_BATTLE_WIN);
   CreateResult(reply);
 }
 
 void QuestBattlePresenter::CreateResult(const Json& reply) {
   const Ref<PopupResult> popup = PopupResult::Create();
-  popup->InitQuest(reply, {this, [this, popup] { popup->CallClosePopup({this, &QuestBattlePresenter::ShowBattleBonus}); }});
+  popup->InitQuest(reply,
+                   {this, [this, popup] { popup->CallClosePopup({this, &QuestBattlePresenter::ShowBattleBonus}); }});
   popup->CallOpenPopup();
 }
 

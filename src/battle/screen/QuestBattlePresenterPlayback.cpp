@@ -41,18 +41,20 @@ Task QuestBattlePresenter::CallPlayerMotion() {
   _skillParam = _view.QuestCommandParamList;
   int attackCount = 0;
   for (const QuestCommandParam& command : _skillParam) {
-    co_await (command.SKILL_ID == QuestCommandParam::GUARD ? PlayMotion("GUARD") : PlaySkill(member, command, attackCount));
+    co_await (command.SKILL_ID == QuestCommandParam::GUARD ? PlayMotion("GUARD")
+                                                           : PlaySkill(member, command, attackCount));
   }
   co_await FinishAction(member);
 }
 
 Task QuestBattlePresenter::PlaySkill(CombatantPtr member, QuestCommandParam command, int& attackCount) {
   const int skillID = command.SKILL_ID;
-  const StructSkillQuest& skill = RequiredRow(DBManager::Inst().GetSkillQuest_skillID(skillID), "m_skill_quest", skillID);
+  const StructSkillQuest& skill =
+      RequiredRow(DBManager::Inst().GetSkillQuest_skillID(skillID), "m_skill_quest", skillID);
   QuestPlayerParam& player = *member->_player;
   const bool isAttack = ExStructSkillQuest::IsNormalAttack(skill);
-  const EPlayerMotion motion =
-      isAttack && attackCount < std::ssize(ATTACK_MOTIONS) ? ATTACK_MOTIONS[attackCount++] : EPlayerMotion{skill.motion};
+  const EPlayerMotion motion = isAttack && attackCount < std::ssize(ATTACK_MOTIONS) ? ATTACK_MOTIONS[attackCount++]
+                                                                                    : EPlayerMotion{skill.motion};
   AssetManager::Inst().LoadPlayVoice(member->MODEL_ID, VoiceOf(skill, player.IS_DYNAMIS));
 
   const bool isCritical = isAttack && !_isCriticalOccurred && _prevStrategy == BattleStrategy::Manual &&
@@ -126,7 +128,8 @@ bool QuestBattlePresenter::StartVisual(int effectID, const QuestActionParam& act
                                          }};
   if (PartsEffect::IsArea(effectID)) {
     // It goes where its targets are, which for a heal is the actor's own side.
-    PartsEffect::Create(effectID, onHit, onEvent)->SetParent(_view.AreaEffectPos(_model._battleData.Find(targets[0])->SIDE));
+    PartsEffect::Create(effectID, onHit, onEvent)
+        ->SetParent(_view.AreaEffectPos(_model._battleData.Find(targets[0])->SIDE));
   } else {
     for (const int id : targets) _view.GetCharacterModel(id)->SetEffect(effectID, true, onHit, onEvent);
   }

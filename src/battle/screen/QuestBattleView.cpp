@@ -96,7 +96,8 @@ void QuestBattleView::CreateEnemy(const QuestCharacterParam& enemy, Vec2 positio
   Place(*figure, position);
   figure->SetTouchEvent({this, [this, id] { ChooseEnemyTarget(id); }}, {this, [this, id] { OpenStatusPopup(id); }});
 
-  Node& strip = (_partsEnemyStatusDic[id] = Instantiate<PartsEnemyStatus>("PartsEnemyStatus", *_battleFrontUI))->GetNode();
+  Node& strip =
+      (_partsEnemyStatusDic[id] = Instantiate<PartsEnemyStatus>("PartsEnemyStatus", *_battleFrontUI))->GetNode();
   strip.SetLocalPosition(position);
   _enemyTargetMark[id] = Instantiate("PartsTargetSkeletonMark", *_battleFrontUI);
   _enemyTargetMark[id]->SetLocalPosition(position + figure->GetTargetPosition());

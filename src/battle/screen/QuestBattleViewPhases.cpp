@@ -11,6 +11,7 @@
 #include "battle/screen/QuestBattleView.h"
 #include "battle/stage/PartsAttackerCircle.h"
 #include "engine/Ui.h"
+#include "player/UserDataManager.h"
 #include "ui/PartsCharacter.h"
 
 namespace VL {
@@ -93,12 +94,14 @@ Task QuestBattleView::ChangeParty(Action<> battleCB) {
 
 void QuestBattleView::OfferEscape() {
   const Ref<PopupQuestEscape> popup = PopupQuestEscape::Create();
-  popup->Init(*_model, {this, &QuestBattleView::LeaveStage});
+  popup->Init(*_model, {this, [this, before = *UserDataManager::Inst()._user_quest_progress] {
+                          QuestBattleModel::SettleProgress(before, QuestPhase::StepEnd);
+                          LeaveStage();
+                        }});
   popup->CallOpenPopup();
 }
 
 void QuestBattleView::LeaveStage() {
-  QuestBattleModel::BattleDataClear();
   PopupLoading::Inst().SetIsManual(true);
   for (const Figures* figures : {&_htPartsParty, &_htPartsDynamis}) {
     for (const auto& [id, figure] : *figures) figure->SetFadeEntry(false, {}, FIGURE_FADE_TIME);
@@ -106,7 +109,8 @@ void QuestBattleView::LeaveStage() {
   Tween::DelayedCall(FIGURE_FADE_TIME, {this, [] {
                                           AssetManager::Inst().LoadPlaySE(AssetPaths::SE_BATTLE_RETIRE);
                                           PopupLoading::Inst().SetIsManual(false);
-                                          MVPManager::Inst().ChangeView(TransitionType::FadeMask, EUINames::UIQuestStep);
+                                          MVPManager::Inst().ChangeView(TransitionType::FadeMask,
+                                                                        EUINames::UIQuestStep);
                                         }});
 }
 

@@ -29,7 +29,9 @@ void Burst(PartsCharacter& figure, int effectID, int soundID) {
 
 void ShowNumber(Node& layer, const PartsCharacter& figure, NumberType color, int value, float delay,
                 EValueType quality = EValueType::Normal) {
-  PartsNumber::Create(layer, color, value, delay, quality)->GetNode().SetLocalPosition(figure.GetNode().LocalPosition());
+  PartsNumber::Create(layer, color, value, delay, quality)
+      ->GetNode()
+      .SetLocalPosition(figure.GetNode().LocalPosition());
 }
 
 }  // namespace
@@ -69,7 +71,8 @@ Node& QuestBattleView::AreaEffectPos(QuestCharacterParam::Side side) const {
   return side == QuestCharacterParam::Side::Enemy ? *_canvas->effectPosRight : *_canvas->effectPosLeft;
 }
 
-void QuestBattleView::CharacterActionReceive(int effectIndex, const QuestActionParam::Effects& effect, std::size_t slot) {
+void QuestBattleView::CharacterActionReceive(int effectIndex, const QuestActionParam::Effects& effect,
+                                             std::size_t slot) {
   ShowBursts();
   const CombatantPtr target = _model->_battleData.Find(effect.TARGET[slot]);
   const Ref<PartsCharacter> figure = GetCharacterModel(target->ID);

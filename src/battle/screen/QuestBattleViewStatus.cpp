@@ -68,7 +68,8 @@ void QuestBattleView::UpdateCharacterStatus(const CombatantPtr& combatant) {
 
 void QuestBattleView::UpdatePartyDetail() {
   for (const CombatantPtr& combatant : _model->GetAllCharacter()) {
-    if (combatant->_player) CardOf(*combatant)->SetSearchAction({this, [this, id = combatant->ID] { OpenStatusPopup(id); }});
+    if (combatant->_player)
+      CardOf(*combatant)->SetSearchAction({this, [this, id = combatant->ID] { OpenStatusPopup(id); }});
     UpdateCharacterStatus(combatant);
     AilmentEffect(*combatant);
     UpdateNeutral(*combatant);

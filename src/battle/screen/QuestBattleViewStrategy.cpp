@@ -16,7 +16,7 @@ namespace {
 constexpr const char* PARTY_COMMAND_KEY = "IsPartyCommandEnable";
 constexpr const char* STRATEGY_KEY = "Strategy";
 
-void Store(const char* key, int value) {
+void Remember(const char* key, int value) {
   Preferences& preferences = Device::Inst().Prefs();
   preferences.SetInt(key, value);
   preferences.Save();
@@ -28,7 +28,8 @@ BattleStrategy StoredStrategy() {
 }
 
 void ShowChosen(EffectButton& button, bool isChosen) {
-  button.MainTex()->LoadSprite(isChosen ? "Textures/common/button/square_btn_3" : "Textures/common/button/square_btn_1");
+  button.MainTex()->LoadSprite(isChosen ? "Textures/common/button/square_btn_3"
+                                        : "Textures/common/button/square_btn_1");
   button.InitTextColor(isChosen ? Color::WHITE : Color::BLACK);
 }
 
@@ -44,13 +45,14 @@ void QuestBattleView::LoadSwitches() {
 
 void QuestBattleView::TogglePartyCommand() {
   IsPartyCommandEnable = !IsPartyCommandEnable;
-  Store(PARTY_COMMAND_KEY, IsPartyCommandEnable);
+  Remember(PARTY_COMMAND_KEY, IsPartyCommandEnable);
   UpdatePartyCommandEnable();
 }
 
 void QuestBattleView::UpdatePartyCommandEnable() {
   const bool isOn = IsPartyCommandEnable;
-  _partyCommandEnableButton->MainTex()->LoadSprite(fmt::format("{}btn_hexagon_{}", AssetPaths::PATH_UI_BATTLE, isOn ? 7 : 8));
+  _partyCommandEnableButton->MainTex()->LoadSprite(
+      fmt::format("{}btn_hexagon_{}", AssetPaths::PATH_UI_BATTLE, isOn ? 7 : 8));
   _partyEnableText->SetText(isOn ? "ON" : "OFF");
   for (const Ref<Text>& text : {_partyTitleText, _partyEnableText}) {
     text->SetColor(isOn ? ColorUtils::TextDarkBrownColor : Color::WHITE);
@@ -69,7 +71,7 @@ void QuestBattleView::StopStrategy() {
 }
 
 void QuestBattleView::SetStrategy(bool isChange) {
-  Store(STRATEGY_KEY, ToInt(Strategy));
+  Remember(STRATEGY_KEY, ToInt(Strategy));
   ShowChosen(*_normalButton, Strategy == BattleStrategy::Normal);
   ShowChosen(*_specialButton, Strategy == BattleStrategy::Special);
   _skeltonAnim->SetActive(Strategy != BattleStrategy::Manual);

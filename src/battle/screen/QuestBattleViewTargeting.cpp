@@ -129,7 +129,8 @@ void QuestBattleView::BeginAllyChoice(const std::shared_ptr<TargetChoice>& choic
   _questBattleCharaSelect->SetSelectBlackCover(false);
   _questBattleCharaSelect->SelectInBattle({this, [this, choice] {
                                              const std::vector<int> chosen = GetSelectCharacterData();
-                                             for (const int index : choice->allyEffects) choice->targets[index] = chosen;
+                                             for (const int index : choice->allyEffects)
+                                               choice->targets[index] = chosen;
                                              _command->SelectSkill(!chosen.empty());
                                              choice->isAllyChosen |= !chosen.empty();
                                              if (choice->isReported) choice->report(choice->targets, !chosen.empty());

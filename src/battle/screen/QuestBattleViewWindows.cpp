@@ -91,7 +91,8 @@ void QuestBattleView::OfferItemTargets(bool isItemSelect) {
   party.SetSelectBlackCover(!isItemSelect);
   party.SetItemTarget(GetUseItemData(), &_model->_battleData);
   party.SelectInBattle({this, [this] {
-                          if (!GetSelectCharacterData().empty()) _command->SetSelectAction(QBCommand::SELECT_ACTION::USE_ITEM);
+                          if (!GetSelectCharacterData().empty())
+                            _command->SetSelectAction(QBCommand::SELECT_ACTION::USE_ITEM);
                         }});
 }
 

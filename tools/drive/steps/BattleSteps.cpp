@@ -1,0 +1,83 @@
+#include "app/screen/MVPManager.h"
+#include "battle/screen/QuestBattlePresenter.h"
+#include "engine/scene/Stage.h"
+#include "player/UserDataManager.h"
+#include "sandbox/server/QuestRun.h"
+#include "sandbox/server/Server.h"
+#include "tools/drive/Comparison.h"
+#include "tools/drive/Steps.h"
+
+// Short cuts into a battle, and a look inside it; docs/battle.md lists them.
+
+namespace VL::Drive {
+namespace {
+
+constexpr int STEPS_PER_MAP = 100;
+
+/// Null while the battle screen has not been made.
+QuestBattleData* RunningBattle() {
+  auto* presenter = Stage::Inst().Root().GetComponentInChildren<QuestBattlePresenter>();
+  return presenter ? &presenter->GetModel()._battleData : nullptr;
+}
+
+CombatantPtr FindFighter(int id) { return RunningBattle() ? RunningBattle()->Find(id) : nullptr; }
+
+Json::json_pointer ReadField(Words& words) { return Json::json_pointer("/" + words.Text("a field")); }
+
+void StartBattle(Session& session, Words& words) {
+  session.RunningGame();
+  const int stepId = words.Integer("a step");
+  const int partyId = words.Accept("party") ? words.Integer("a party") : 1;
+  std::vector<Sandbox::Resource> supplies;
+  while (words.Accept("item")) {
+    supplies.push_back({EItemCategory::QUEST_ITEM, words.Integer("an item"), words.Integer("an amount")});
+  }
+
+  UserDataManager& player = UserDataManager::Inst();
+  session.Server().ChangePlayer([&](Sandbox::Call& call) {
+    Json& progress = Sandbox::BeginQuest(call, stepId / STEPS_PER_MAP, partyId, supplies);
+    Sandbox::EnterStep(call, progress, stepId);
+    player.SetUserQuestProgress(progress);
+  });
+  player._user_quest_progress->phase = QuestPhase::BattleStart;
+  player._user_quest_progress->select_step_id = stepId;
+  player.UserQuestProgressSave();
+  MVPManager::Inst().ChangeView(EUINames::UIQuestBattle);
+}
+
+void ChangeFighter(Session& session, Words& words) {
+  session.RunningGame();
+  const CombatantPtr fighter = FindFighter(words.Integer("a battle id"));
+  if (!fighter) throw Failure("nobody has that battle id");
+  Json stored = *fighter;
+  while (!words.AtEnd()) {
+    Json& field = stored.at(ReadField(words));
+    field = words.Value();
+  }
+  stored.get_to(*fighter);
+}
+
+Condition FighterHas(Session&, Words& words) {
+  const int id = words.Integer("a battle id");
+  return ReadComparison(words, [id, field = ReadField(words)] {
+    const CombatantPtr fighter = FindFighter(id);
+    return fighter ? Json(*fighter).at(field) : Json();
+  });
+}
+
+Condition TurnIs(Session&, Words& words) {
+  return ReadComparison(words, [] { return RunningBattle() ? RunningBattle()->_turnCount : 0; });
+}
+
+Condition ActorIs(Session&, Words& words) {
+  return ReadComparison(words, [] {
+    const QuestBattleData* battle = RunningBattle();
+    return battle && !battle->_turnSet.empty() ? battle->_turnSet.front() : 0;
+  });
+}
+
+const RegisterSteps STEPS{{"battle", StartBattle}, {"fighter", ChangeFighter}};
+const RegisterConditions CONDITIONS{{"fighter", FighterHas}, {"turn", TurnIs}, {"actor", ActorIs}};
+
+}  // namespace
+}  // namespace VL::Drive
