@@ -22,6 +22,7 @@
 #include "platform/Device.h"
 #include "player/PushNotification.h"
 #include "player/UserDataManager.h"
+#include "town/TownTopParam.h"
 
 namespace VL {
 
@@ -42,6 +43,7 @@ struct Game::Managers {
   ServerDialogs serverDialogs;
   APIManager api{serverDialogs};
   PurchasePipeline purchases;
+  TownTopParam town;
   ApplicationCustom bars{Device::Inst().Bars()};
 };
 
