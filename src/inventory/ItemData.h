@@ -9,8 +9,8 @@
 
 namespace VL {
 
-/// One entry of the player's inventory, with what it is shown by. Locks and runes are read from the store instead, since
-/// they change while a list is open.
+/// One entry of the player's inventory, with what it is shown by. Locks and runes are read from the store instead,
+/// since they change while a list is open.
 struct ItemData {
   /// Throws std::runtime_error when the master data lacks the thing. `characterID` is a piece's wearer, or 0.
   ItemData(EItemCategory category, int ownedID, int masterID, int held, int characterID, DateTime obtainedAt);

@@ -43,8 +43,8 @@ RuneMark MarkAt(int position, const EquipmentSignDataParam& signData) {
 }  // namespace
 
 const OrderedMap<TownShopPage, std::string> SHOP_NAME = {
-    {BUY, "購入"},  {SELL, "売却"},    {SELL_MATERIAL, "素材売却"}, {EQUIPMENT, "鍛錬"},
-    {SIGN, "刻印"}, {MISSION, "依頼"}, {TRADE, "交換"},             {TRAINING, "錬成"}};
+    {BUY, "購入"},     {SELL, "売却"},  {SELL_MATERIAL, "素材売却"}, {EQUIPMENT, "鍛錬"}, {SIGN, "刻印"},
+    {MISSION, "依頼"}, {TRADE, "交換"}, {TRAINING, "錬成"}};
 
 std::optional<Tabs> GetPageName(ETownDate townDate, TownShopPage shopPage) {
   const Tabs* tabs = PAGE_TABS.Find({townDate, shopPage});

@@ -91,7 +91,7 @@ std::vector<int> BestPieces(Call& call, const Wearer& wearer, EEquipmentType typ
     const int wornBy = wearer.WearerOf(type, piece.at("id"));
     if (wornBy == 0 || wornBy == wearer.Id()) spare.push_back(piece.at("id"));
   }
-  std::ranges::stable_sort(spare, std::greater(), [&](int id) { return wearer.RowOf(type, id).at("rarity").get<int>(); });
+  std::ranges::sort(spare, {}, [&](int id) { return std::pair(-wearer.RowOf(type, id).at("rarity").get<int>(), id); });
 
   std::vector<int> best;
   for (const int id : spare) {

@@ -83,7 +83,8 @@ void PopupDetailEquipment::Browse(const std::vector<Entry>& entries, int index) 
   const auto canShow = [&](int i) {
     return i >= 0 && i < std::ssize(entries) && CanDisplayDetailType(entries[i].category);
   };
-  SetArrows(index, canShow(index - 1), canShow(index + 1), {this, [this, entries](int next) { Browse(entries, next); }});
+  SetArrows(index, canShow(index - 1), canShow(index + 1),
+            {this, [this, entries](int next) { Browse(entries, next); }});
 }
 
 void PopupDetailEquipment::Fill(const Entry& entry, const EquipmentSignDataParam& signData) {

@@ -34,7 +34,8 @@ PendingLoadout::PendingLoadout(int characterID) {
   _weaponType = RequiredRow(master.GetCharacterJob_ID(jobID), "m_character_job", jobID).weapon_type;
 
   const int limitID = _character->character_equipment_limit_id;
-  const auto& limit = RequiredRow(master.GetCharacterEquipmentLimit_ID(limitID), "m_character_equipment_limit", limitID);
+  const auto& limit =
+      RequiredRow(master.GetCharacterEquipmentLimit_ID(limitID), "m_character_equipment_limit", limitID);
   _slots.push_back({EEquipmentType::WEAPON, 1});
   for (int number = 1; number <= limit.armor_num; ++number) _slots.push_back({EEquipmentType::ARMOR, number});
   for (int number = 1; number <= limit.accessory_num; ++number) _slots.push_back({EEquipmentType::ACCESSORY, number});
@@ -94,9 +95,10 @@ bool PendingLoadout::IsWornOnceElsewhere(const OwnedPiece& piece, Slot slot) con
 
 std::vector<OwnedPiece> PendingLoadout::CandidatesFor(Slot slot) const {
   std::vector<OwnedPiece> pieces = OwnedPiece::All(slot.type);
-  std::erase_if(pieces, [&](const OwnedPiece& piece) { return !CanEquipment(piece) || IsWornOnceElsewhere(piece, slot); });
-  std::ranges::stable_partition(pieces, [](const OwnedPiece& piece) { return piece.WornBy() == 0; });
-  std::ranges::stable_partition(pieces, [&](const OwnedPiece& piece) { return SlotOf(piece) == slot; });
+  std::erase_if(pieces,
+                [&](const OwnedPiece& piece) { return !CanEquipment(piece) || IsWornOnceElsewhere(piece, slot); });
+  const auto group = [&](const OwnedPiece& piece) { return std::pair(SlotOf(piece) != slot, piece.WornBy() != 0); };
+  std::stable_sort(pieces.begin(), pieces.end(), [&](const auto& a, const auto& b) { return group(a) < group(b); });
   return pieces;
 }
 

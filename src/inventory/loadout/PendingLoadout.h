@@ -16,11 +16,11 @@ class PendingLoadout {
  public:
   /// A request always names this many pieces, however many slots there are.
   static constexpr int MAX_EQUIPMENT_NUM = 5;
-  static constexpr std::array COMPARED = {ECharacterStatus::HP,           ECharacterStatus::ST,
-                                          ECharacterStatus::ATTACK,       ECharacterStatus::MAGIC_ATTACK,
-                                          ECharacterStatus::DEFENCE,      ECharacterStatus::MAGIC_DEFENCE,
-                                          ECharacterStatus::FIRE,         ECharacterStatus::THUNDER,
-                                          ECharacterStatus::WATER,        ECharacterStatus::EARTH};
+  static constexpr std::array COMPARED = {ECharacterStatus::HP,      ECharacterStatus::ST,
+                                          ECharacterStatus::ATTACK,  ECharacterStatus::MAGIC_ATTACK,
+                                          ECharacterStatus::DEFENCE, ECharacterStatus::MAGIC_DEFENCE,
+                                          ECharacterStatus::FIRE,    ECharacterStatus::THUNDER,
+                                          ECharacterStatus::WATER,   ECharacterStatus::EARTH};
 
   struct Slot {
     EEquipmentType type = EEquipmentType::WEAPON;

@@ -16,7 +16,9 @@ void PopupCharacterEquipment::Back() {
 
 void PopupCharacterEquipment::RequestProposal() {
   const auto send = [this] {
-    APIManager::Inst().SendCharacterEquipOutApi(_loadout.CharacterID()).Then(this, &PopupCharacterEquipment::TakeProposal);
+    APIManager::Inst()
+        .SendCharacterEquipOutApi(_loadout.CharacterID())
+        .Then(this, &PopupCharacterEquipment::TakeProposal);
   };
   PopupDialogSmall::Ask("AUTO SELECT", "おすすめの装備を編成します。", {this, send});
 }

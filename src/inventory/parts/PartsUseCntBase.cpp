@@ -33,7 +33,8 @@ void PartsUseCntBase::Init(int itemAmount, Action<int> useItemCntAction) {
 void PartsUseCntBase::Init(int defaultNum, TownItemPtr townItemData, Action<const TownItemPtr&> selectNumberAction) {
   const int left = townItemData->SHOP_STOCK->rest_amount;
   Init_Inner(left < 0 ? std::numeric_limits<int>::max() : left, defaultNum,
-             {this, [townItemData, selectNumberAction](int count) {
+             {this,
+              [townItemData, selectNumberAction](int count) {
                 townItemData->SELECT_AMOUNT = count;
                 selectNumberAction(townItemData);
               }});

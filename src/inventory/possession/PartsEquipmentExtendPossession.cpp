@@ -36,8 +36,9 @@ void PartsEquipmentExtendPossession::Init(EEquipmentType equipmentType) {
   const API::user_status& status = *player._user_status;
   const bool isWeapon = equipmentType == EEquipmentType::WEAPON;
   _equipmentType = isWeapon ? EEquipmentType::WEAPON : EEquipmentType::ARMOR;
-  _oldValue = static_cast<int>(isWeapon ? player._user_equipment_weapon.size()
-                                        : player._user_equipment_armor.size() + player._user_equipment_accessory.size());
+  _oldValue =
+      static_cast<int>(isWeapon ? player._user_equipment_weapon.size()
+                                : player._user_equipment_armor.size() + player._user_equipment_accessory.size());
   _maxValue = isWeapon ? status.max_weapon_possession_num : status.max_armor_possession_num;
   _titleText->SetText(fmt::format("{}{}", isWeapon ? JP::Weapon : JP::Armor, JP::Possession));
   _cntText->SetText(fmt::format("{}/{}", _oldValue, _maxValue));
