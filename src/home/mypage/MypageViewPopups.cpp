@@ -3,7 +3,11 @@
 #include "boot/transfer/PopupTransferSelect.h"
 #include "engine/Ui.h"
 #include "home/Openers.h"
+#include "home/gift/PopupPresentBox.h"
+#include "home/login/PopupLoginBonus.h"
 #include "home/mypage/MypagePresenter.h"
+#include "home/news/PopupInformation.h"
+#include "home/news/PopupInformationDetail.h"
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
 #include "ui/EffectButton.h"
@@ -47,8 +51,18 @@ void MypageView::OpenBoard() {
                                         .onOpened = {this, [this] { _bottom.chatButton.isNew->SetActive(false); }}});
 }
 
-void MypageView::OpenInformation(int) {}
+void MypageView::OpenInformation(int informationID) {
+  APIManager::Inst().SendInformationTopApi().Then(this, [this, informationID](const Json& reply) {
+    infoPopup = PopupInformation::Create();
+    infoPopup->Init(API::EventInformationTop(reply), informationID, {_bottom.infoButton.isNew, &Node::SetActive});
+    infoPopup->CallOpenPopup();
+  });
+}
 
-void MypageView::CloseInformation() {}
+void MypageView::CloseInformation() {
+  if (infoPopup) infoPopup->CloseAndDestroy();
+  // An entry that lay under the one whose link was followed would stay over the next screen.
+  while (const auto detail = Popup::Find<PopupInformationDetail>()) detail->GetNode().DestroyNow();
+}
 
 }  // namespace VL
