@@ -54,8 +54,8 @@ void PartsArticle::AddPicture(const TagPicture& picture, const Handlers& handler
   // The widest kinds of picture are scaled down to the column.
   const float room = _messageText->GetNode().Width();
   button->GetNode().SetSize(picture.size.x > room ? picture.size * (room / picture.size.x) : picture.size);
-  button->SetEnabled(!picture.jump.empty());
-  button->OnClick(this, [follow = handlers.onPictureLink, destination = picture.jump] { follow(destination); });
+  button->SetEnabled(!picture.jumpSceneName.empty());
+  button->OnClick(this, [follow = handlers.onPictureLink, destination = picture.jumpSceneName] { follow(destination); });
   handlers.loadPicture(*button->MainTex(), picture.path);
 }
 
