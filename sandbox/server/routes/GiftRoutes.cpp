@@ -60,7 +60,7 @@ Json WaitingGifts(const Call& call) {
   for (const Json& gift : call.account.Table(GIFTS)) {
     if (!IsWaiting(call, gift)) continue;
     waiting.push_back(gift);
-    waiting.back().emplace("updated_at", gift.at("created_at"));
+    if (!gift.contains("updated_at")) waiting.back()["updated_at"] = gift.at("created_at");
   }
   return waiting;
 }

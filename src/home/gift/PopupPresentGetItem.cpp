@@ -21,7 +21,7 @@ void PopupPresentGetItem::Init(const std::vector<API::user_present_box>& userPre
                                const std::vector<int>& errorIDs, const std::vector<int>& unReceiveIDs) {
   PopupBaseSpread::Init("ITEM GET", WINDOW_TYPE::NORMAL);
   _content->DestroyChildren();
-  (void)userPresentBoxes;//ROWS
+  (void)userPresentBoxes;  // ROWS
   _warningBase->SetActive(!unReceiveIDs.empty() || !errorIDs.empty());
   _warningText->SetText(unReceiveIDs.empty() ? "受取に失敗しましたプレゼントがあります"
                                              : "所持数上限を越えたため受け取れないプレゼントがあります");

@@ -20,7 +20,7 @@ void MypageView::BindPopupButtons(Binder& children) {
   children(_bottom.presentButton.button, "presentButton")(_bottom.presentButton.isNew, "presentButton/new");
   children(_bottom.chatButton.button, "chatButton")(_bottom.chatButton.isNew, "chatButton/new");
   _bottom.infoButton.button->OnClick(this, [this] { OpenInformation(0); });
-  // PRESENT
+  _bottom.presentButton.button->OnClick(PopupPresentBox::Open);
   _bottom.chatButton.button->OnClick(this, &MypageView::OpenBoard);
 }
 
@@ -30,7 +30,13 @@ Task MypageView::ShowFirstPopups(std::vector<API::EventHomeIndex::LoginBonuse> l
     PopupHelpWindow::Open(TUTORIAL_PAGE::MYPAGE, "マイページについて", false, read.Raiser());
     co_await read;
   }
-  (void)loginBonuses;  // BONUS
+  for (const auto& bonus : loginBonuses) {
+    Signal ended;
+    const Ref<PopupLoginBonus> popup = PopupLoginBonus::Create();
+    popup->Init(bonus, ended.Raiser());
+    popup->CallOpenPopup();
+    co_await ended;
+  }
   if (isTransfer) {
     const Ref<PopupTransferSelect> popup = PopupTransferSelect::Create();
     popup->Init(true);

@@ -55,7 +55,8 @@ void PartsArticle::AddPicture(const TagPicture& picture, const Handlers& handler
   const float room = _messageText->GetNode().Width();
   button->GetNode().SetSize(picture.size.x > room ? picture.size * (room / picture.size.x) : picture.size);
   button->SetEnabled(!picture.jumpSceneName.empty());
-  button->OnClick(this, [follow = handlers.onPictureLink, destination = picture.jumpSceneName] { follow(destination); });
+  button->OnClick(this,
+                  [follow = handlers.onPictureLink, destination = picture.jumpSceneName] { follow(destination); });
   handlers.loadPicture(*button->MainTex(), picture.path);
 }
 
