@@ -39,7 +39,6 @@ class PopupCharacterInfo : public PopupBaseFullScreen {
 
  private:
   void Bind(Binder& children) override;
-  void OnDestroy() override;
 
   const API::user_character& Shown() const { return *_characters.at(_index); }
   void ShowCharacter(int index);
