@@ -68,7 +68,7 @@ bool AbilityBoard::Buy(const std::vector<Place>& places) {
   bool isLucky = false;
   for (const Place& place : places) isLucky |= TryLuck(place);
   if (const auto reached = AbilityRank::Of(_master.at("rarity"), OpenCount())) {
-    Character()["rank"] = std::max<int>(Character().at("rank"), reached->rank);
+    Character()["rank"] = std::max(Character().at("rank").get<int>(), reached->rank);
   }
   return isLucky;
 }

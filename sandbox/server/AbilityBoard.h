@@ -14,7 +14,7 @@ struct Call;
 /// neighbours can be opened, unless a lock asks for more open cells first.
 class AbilityBoard {
  public:
-  using Status = API::EAbilityPanelStatus;
+  using Status = EAbilityPanelStatus;
   /// Column and line, from 1.
   using Place = std::pair<int, int>;
 

@@ -15,7 +15,7 @@ class Text;
 /// One cell of the ability board.
 class PartsAbilityPanelSlot : public PartsBase {
  public:
-  using Status = API::EAbilityPanelStatus;
+  using Status = EAbilityPanelStatus;
 
   static Ref<PartsAbilityPanelSlot> Create(Node& parent);
 

@@ -137,7 +137,7 @@ void PopupAbilityPanel::FillBoard() {
 void PopupAbilityPanel::FillSlot(PartsAbilityPanelSlot& slot, const StructAbilityPanelEffect& effect) {
   slot.SetActive(true);
   slot.SetInfo(*_charaDB, _abilityPanelID, effect, GetLockConditionID(slot.Cell().x, slot.Cell().y) != 0);
-  const bool isOpened = slot.GetStatus() == API::EAbilityPanelStatus::OPENED;
+  const bool isOpened = slot.GetStatus() == EAbilityPanelStatus::OPENED;
   _totals.Add(static_cast<ECharacterStatus>(effect.character_status), isOpened);
   if (isOpened) ++_totalNum;
 }

@@ -16,7 +16,7 @@
 
 namespace VL {
 
-using enum API::EAbilityPanelStatus;
+using enum EAbilityPanelStatus;
 
 void PopupAbilityPanel::UpdateSlot(PartsAbilityPanelSlot& slot) {
   if (slot.GetStatus() == INVALID) return;

@@ -7,7 +7,7 @@
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
-#include "inventory/items/PartsUseItem.h"
+#include "inventory/parts/PartsUseItem.h"
 #include "master/DBManager.h"
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
@@ -73,7 +73,7 @@ void PopupUseItem::SetUp(Mode mode, CharacterPtr userCharacter, const Items& ite
   _partsUseItemDic.clear();
   _itemContent->DestroyChildren();
   for (const auto& item : items) {
-    const Row row{Instantiate<PartsUseItem>("PartsUseItem", *_itemContent), item};
+    const Row row{PartsUseItem::Create(*_itemContent), item};
     _partsUseItemDic[item->item_id] = row;
     ResetRow(row);
   }
