@@ -30,8 +30,6 @@ ExpCurve::Progress ExpCurve::Reach(int totalExp) const {
   return At(ExStructCharacterGrowth::GetExpToNextLv(*_growth, static_cast<float>(totalExp), _maxLv), totalExp);
 }
 
-int ExpCurve::GetNextExp(int lv) const {
-  return _growth ? ExStructCharacterGrowth::GetNextExp(*_growth, lv) : 0;
-}
+int ExpCurve::GetNextExp(int lv) const { return _growth ? ExStructCharacterGrowth::GetNextExp(*_growth, lv) : 0; }
 
 }  // namespace VL

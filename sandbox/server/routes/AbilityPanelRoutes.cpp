@@ -10,7 +10,8 @@ Json& Character(Call& call, int characterId) {
 }
 
 /// Two fields of the request whose n-th numbers belong together.
-std::vector<std::pair<int, int>> Pairs(const Call& call, const std::string& firstField, const std::string& secondField) {
+std::vector<std::pair<int, int>> Pairs(const Call& call, const std::string& firstField,
+                                       const std::string& secondField) {
   const std::vector<int> firsts = call.request.Ints(firstField);
   const std::vector<int> seconds = call.request.Ints(secondField);
   if (firsts.empty() || firsts.size() != seconds.size()) Refuse("選択が正しくありません。");
@@ -56,7 +57,8 @@ void UseItems(Call& call) {
   call.reply["target"] = Character(call, characterId);
 }
 
-const Routes ROUTES = {{"/ability_panel/index", Index}, {"/ability_panel/open", Open}, {"/ability_panel/use", UseItems}};
+const Routes ROUTES = {
+    {"/ability_panel/index", Index}, {"/ability_panel/open", Open}, {"/ability_panel/use", UseItems}};
 
 }  // namespace
 }  // namespace VL::Sandbox

@@ -15,9 +15,9 @@ struct StructCharacter;
 namespace AbilityNames {
 
 /// The statuses, in the order of the popups' rows "status1" to "status8".
-inline constexpr std::array STATUSES{
-    ECharacterStatus::HP,    ECharacterStatus::ST,   ECharacterStatus::STRENGTH, ECharacterStatus::TOUGHNESS,
-    ECharacterStatus::MAGIC, ECharacterStatus::MIND, ECharacterStatus::AGILITY,  ECharacterStatus::LUCK};
+inline constexpr std::array STATUSES{ECharacterStatus::HP,        ECharacterStatus::ST,    ECharacterStatus::STRENGTH,
+                                     ECharacterStatus::TOUGHNESS, ECharacterStatus::MAGIC, ECharacterStatus::MIND,
+                                     ECharacterStatus::AGILITY,   ECharacterStatus::LUCK};
 /// The skills, in the order of their rows "skill1" to "skill3".
 inline constexpr std::array SKILLS{ECharacterStatus::SKILL_TYPE1, ECharacterStatus::SKILL_TYPE2,
                                    ECharacterStatus::PASSIVE_SKILL};

@@ -23,8 +23,8 @@ using Status = StatusCalclator::CharacterStatus;
 
 constexpr int PREVIEW_LEVEL = 80;
 
-constexpr std::pair<int, std::string_view> RANKS[] = {{80, "S"}, {70, "A+"}, {60, "A"},
-                                                      {50, "B+"}, {40, "B"}, {20, "C"}};
+constexpr std::pair<int, std::string_view> RANKS[] = {{80, "S"},  {70, "A+"}, {60, "A"},
+                                                      {50, "B+"}, {40, "B"},  {20, "C"}};
 
 // The template's cells, with the values that they show.
 constexpr std::pair<const char*, int Status::Pow::*> POWERS[] = {{"attack", &Status::Pow::attack},

@@ -27,9 +27,9 @@ void CharacterListPresenter::OnExit() { _view.ChangeColor(false); }
 
 void CharacterListPresenter::OnSetData() {
   using Param = PopupSortCharacterListParam;
-  _sortParam = std::make_shared<Param>(
-      [] { return UserDataManager::Inst().GetCharacters(UserDataManager::ALL_CHARACTERS); },
-      Param::Sorted{this, [this](int, int, const Characters& sorted) { ShowSorted(sorted); }});
+  _sortParam =
+      std::make_shared<Param>([] { return UserDataManager::Inst().GetCharacters(UserDataManager::ALL_CHARACTERS); },
+                              Param::Sorted{this, [this](int, int, const Characters& sorted) { ShowSorted(sorted); }});
   _isFavoritSelect = _model._isFavoritSelect;
   _view.SetData(_isFavoritSelect);
 }
