@@ -5,6 +5,7 @@
 #include "battle/popups/PopupBattleBonus.h"
 #include "engine/Ui.h"
 #include "engine/input/ScrollView.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Text.h"
 #include "inventory/parts/PartsItemIcon.h"
 #include "master/Enums.h"
@@ -41,6 +42,7 @@ std::vector<Ref<PartsItemIcon>> QuestHaul::TakeIcons(size_t count) {
     if (child.IsActive()) icons.emplace_back(child.GetComponent<PartsItemIcon>());
   }
   _none->SetActive(count == 0);
+  Layout::Rebuild(GetNode());
   _list->ScrollToTop();
   return icons;
 }
