@@ -18,7 +18,6 @@ const RegisterComponent<PartsEffect> REGISTRATION("PartsEffect");
 
 constexpr int LOOPING_EFFECTS[] = {101, 102, 103, 104, 111};
 
-bool IsLooping(int effectID) { return std::ranges::count(LOOPING_EFFECTS, effectID) > 0; }
 
 bool IsFullScreen(int effectID) { return effectID >= 2001 && effectID <= 49999; }
 
@@ -33,6 +32,8 @@ Ref<PartsEffect> PartsEffect::Create(int effectID, Action<> onComplete, EventAct
 bool PartsEffect::IsArea(int effectID) {
   return (effectID >= 30 && effectID <= 49) || (effectID > 99999 && effectID % 10 == 2);
 }
+
+bool PartsEffect::IsLooping(int effectID) { return std::ranges::count(LOOPING_EFFECTS, effectID) > 0; }
 
 void PartsEffect::Bind(Binder& children) {
   children(_skeltonAnim, ".");

@@ -20,6 +20,8 @@ class PartsEffect : public PartsBase {
   static Ref<PartsEffect> Create(int effectID, Action<> onComplete = {}, EventAction onEvent = {});
   /// Whether it covers a whole side instead of one combatant.
   static bool IsArea(int effectID);
+  /// Such an effect never completes.
+  static bool IsLooping(int effectID);
 
   void Init(int effectID, Action<> onComplete, EventAction onEvent);
   /// Moves it under `parent` with its local values, and starts it again facing right, unless it had been mirrored.

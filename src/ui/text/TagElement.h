@@ -19,7 +19,7 @@ struct TagPicture {
   Vec2 size;
 };
 
-/// One tag of a help or news text, or one run of plain text.
+/// One tag of a help, news or story text, or one run of plain text.
 struct TagElement {
   static constexpr int DEFAULT_SIZE = 30;
 
@@ -45,6 +45,8 @@ struct TagElement {
 
   std::string strKana;
   int keywordID = 0;
+  /// The row of a scene at which an option goes on.
+  int jumpID = 0;
   std::string jumpTextSceneName;
   std::string jumpImgSceneName;
   // Where the tagged word stands, as in `TipsInfo`.
