@@ -52,13 +52,27 @@ void ScenarioModel::SetData(bool, const ScreenContext& param) {
   _request = request ? *request : ScenarioContext();
 
   using enum DBNames;
-  DBManager::Inst().Load({m_scenario_main, m_scenario_main_talk, m_scenario_character_quest,
-                          m_scenario_character_quest_talk, m_scenario_limited, m_scenario_limited_talk,
-                          m_scenario_colabo, m_scenario_colabo_talk, m_scenario_event, m_scenario_event_talk,
-                          m_scenario_request_quest, m_scenario_request_quest_talk, m_scenario_keyword, m_illust,
-                          m_scenario_request, m_scenario_request_talk, m_scenario_request_expedition,
-                          m_scenario_request_expedition_talk, m_scenario_character_expedition,
-                          m_scenario_character_expedition_talk, m_effect},
+  DBManager::Inst().Load({m_scenario_main,
+                          m_scenario_main_talk,
+                          m_scenario_character_quest,
+                          m_scenario_character_quest_talk,
+                          m_scenario_limited,
+                          m_scenario_limited_talk,
+                          m_scenario_colabo,
+                          m_scenario_colabo_talk,
+                          m_scenario_event,
+                          m_scenario_event_talk,
+                          m_scenario_request_quest,
+                          m_scenario_request_quest_talk,
+                          m_scenario_keyword,
+                          m_illust,
+                          m_scenario_request,
+                          m_scenario_request_talk,
+                          m_scenario_request_expedition,
+                          m_scenario_request_expedition_talk,
+                          m_scenario_character_expedition,
+                          m_scenario_character_expedition_talk,
+                          m_effect},
                          _onSetData);
 }
 
@@ -69,7 +83,8 @@ bool ScenarioModel::Begin() {
     case QUEST: return ReadQuestScene();
     case EXPEDITION: return ReadExpeditionScene();
     case TOWN_REQUEST:
-      return Read(DBManager::Inst().GetScenarioRequest_ID(ScenarioID()), &MasterData::GetScenarioRequestTalk_ScenarioID);
+      return Read(DBManager::Inst().GetScenarioRequest_ID(ScenarioID()),
+                  &MasterData::GetScenarioRequestTalk_ScenarioID);
     default: return false;
   }
 }

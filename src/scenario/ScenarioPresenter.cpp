@@ -11,8 +11,9 @@ namespace {
 
 const RegisterComponent<ScenarioPresenter> REGISTRATION("ScenarioPresenter");
 
-constexpr EEffect LASTING_EFFECTS[] = {EEffect::SHAKE_X_OFF,        EEffect::BLINK_OFF,        EEffect::FILTER_FRONT_OFF,
-                                       EEffect::PLAY_ANIMATION_OFF, EEffect::SCENE_MOTION_OFF, EEffect::MOVIE};
+constexpr EEffect LASTING_EFFECTS[] = {EEffect::SHAKE_X_OFF,      EEffect::BLINK_OFF,
+                                       EEffect::FILTER_FRONT_OFF, EEffect::PLAY_ANIMATION_OFF,
+                                       EEffect::SCENE_MOTION_OFF, EEffect::MOVIE};
 
 }  // namespace
 

@@ -12,7 +12,8 @@ constexpr float DIALOG_SECONDS = 0.1f;
 
 }  // namespace
 
-ScenarioPresenter::Effects ScenarioPresenter::GetJustEffect(EffectBase::Phase phase, const ScenarioTalkData& row) const {
+ScenarioPresenter::Effects ScenarioPresenter::GetJustEffect(EffectBase::Phase phase,
+                                                            const ScenarioTalkData& row) const {
   Effects effects = EffectsOf(row);
   std::erase_if(effects, [&](const TalkEffect& effect) {
     const auto served = GeneralEffect.find(effect.id);
@@ -47,8 +48,9 @@ void ScenarioPresenter::SkipMovie() {
     _confirmDialog->GetNode().DestroyNow();
   };
   // Once the movie has stopped, the wait for it takes the question away.
-  _confirmDialog->Init("CONFIRM", "ムービースキップしますか？", {movie, &EffectBase::Stop},
-                       {this, [this, keepWatching] { _confirmDialog->CallClosePopup({this, keepWatching}, DIALOG_SECONDS); }});
+  _confirmDialog->Init(
+      "CONFIRM", "ムービースキップしますか？", {movie, &EffectBase::Stop},
+      {this, [this, keepWatching] { _confirmDialog->CallClosePopup({this, keepWatching}, DIALOG_SECONDS); }});
   _confirmDialog->CallOpenPopup({}, DIALOG_SECONDS);
 }
 

@@ -8,8 +8,6 @@
 namespace VL {
 namespace {
 
-using Phase = EffectBase::Phase;
-
 constexpr int ANIMATED_HEADLINE = 1, SIMPLE_HEADLINE = 2;
 
 bool IsEffect(const std::vector<TalkEffect>& effects, EEffect id) {
@@ -46,7 +44,7 @@ Task ScenarioPresenter::PlayRow(const ScenarioTalkData* row) {
   _view.Cast().HideUntilFadeIn(*row);
   co_await While([this] { return _view.Cast().IsCharacterAppearanceWait(); });
 
-  const Effects fadein = GetJustEffect(Phase::FadeIn, *row);
+  const Effects fadein = GetJustEffect(EffectBase::Phase::FadeIn, *row);
   const bool isMovie = IsEffect(fadein, EEffect::MOVIE);
   _view.LockScreen(isMovie);
   ExecEffects(fadein, *row);
@@ -55,7 +53,7 @@ Task ScenarioPresenter::PlayRow(const ScenarioTalkData* row) {
   co_await WaitEffect(fadein);
   _view.LockScreen(false);
 
-  const Effects fastest = GetJustEffect(Phase::Fastest, *row);
+  const Effects fastest = GetJustEffect(EffectBase::Phase::Fastest, *row);
   const bool isBalloonDisplay = !isMovie && !ReplacesMessage(fastest);
   if (ReplacesMessage(fastest)) _isTap = true;
   ExecEffects(fastest, *row);
@@ -66,7 +64,7 @@ Task ScenarioPresenter::PlayRow(const ScenarioTalkData* row) {
   if (isBalloonDisplay) co_await ShowMessage(row);
   co_await WaitToAdvance(isMovie, isBalloonDisplay);
 
-  const Effects slowest = GetJustEffect(Phase::Slowest, *row);
+  const Effects slowest = GetJustEffect(EffectBase::Phase::Slowest, *row);
   ExecEffects(slowest, *row);
   co_await WaitEffect(slowest);
   co_await NextFrame();

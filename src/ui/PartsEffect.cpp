@@ -18,7 +18,6 @@ const RegisterComponent<PartsEffect> REGISTRATION("PartsEffect");
 
 constexpr int LOOPING_EFFECTS[] = {101, 102, 103, 104, 111};
 
-
 bool IsFullScreen(int effectID) { return effectID >= 2001 && effectID <= 49999; }
 
 }  // namespace

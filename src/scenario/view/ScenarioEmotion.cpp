@@ -13,8 +13,23 @@ namespace {
 const RegisterComponent<ScenarioEmotion> REGISTRATION("ScenarioEmotion");
 
 enum Emotion {
-  NOTICE = 51, SHOCK, SILENCE, QUESTION, ALARM, SWEAT, SPARKLE, TUNE, HEART, STAR, SIGH, LAUGH, MUDDLE, ANGER, BLUSH,
-  BURST, GLOOM
+  NOTICE = 51,
+  SHOCK,
+  SILENCE,
+  QUESTION,
+  ALARM,
+  SWEAT,
+  SPARKLE,
+  TUNE,
+  HEART,
+  STAR,
+  SIGH,
+  LAUGH,
+  MUDDLE,
+  ANGER,
+  BLUSH,
+  BURST,
+  GLOOM
 };
 
 }  // namespace

@@ -49,7 +49,8 @@ void Typewriter::Advance() {
 
 std::string Typewriter::Shown() const {
   if (IsDone()) return _message;
-  return fmt::format("{}<color=#00000000>{}</color>", _message.substr(0, _count), WithoutColors(_message.substr(_count)));
+  return fmt::format("{}<color=#00000000>{}</color>", _message.substr(0, _count),
+                     WithoutColors(_message.substr(_count)));
 }
 
 }  // namespace VL

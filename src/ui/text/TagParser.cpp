@@ -50,7 +50,8 @@ constexpr TagRule TAG_RULES[] = {
     {"keyword", Form::Word, [](TagElement& e, Value value) { e.keywordID = Strings::TryParseInt(value).value_or(0); }},
     {"jump_t", Form::Word, [](TagElement& e, Value value) { e.jumpTextSceneName = value; }, TagDialect::Article},
     {"jump_i", Form::PictureLink, [](TagElement& e, Value value) { e.jumpImgSceneName = value; }, TagDialect::Article},
-    {"jump", Form::Single, [](TagElement& e, Value value) { e.jumpID = Strings::TryParseInt(value).value_or(0); }, TagDialect::Scene},
+    {"jump", Form::Single, [](TagElement& e, Value value) { e.jumpID = Strings::TryParseInt(value).value_or(0); },
+     TagDialect::Scene},
 };
 
 struct Tag {
