@@ -42,6 +42,7 @@ TEST_F(BattleActionsTest, ACriticalHitOnAWeakPointFeedsStunRageTensionHateAndBoo
   EXPECT_EQ(Fighter(1).HATE, 25);
   EXPECT_EQ(battle._playerBoostRank, 30);
   EXPECT_EQ(model.CriticalChain(), 1);
+  Fighter(11).SetHP(1);
   EXPECT_EQ(Use(1, FLAME_EDGE, 11).EFFECTS[0].VALUE_TYPE[0], EValueType::Weak);
 }
 

@@ -1,6 +1,6 @@
 #include "base/Log.h"
 #include "battle/command/QBCommand.h"
-#include "battle/party/PartsQuestCharacter.h"
+#include "battle/party/QuestBattleCharaSelect.h"
 #include "battle/rules/QuestBattleModel.h"
 #include "battle/rules/SkillEffect.h"
 #include "battle/screen/QuestBattleView.h"
@@ -52,6 +52,7 @@ bool QuestBattleView::CharacterAction(const std::string& mode, Action<> onComple
 
 void QuestBattleView::EnemyAction() {
   _command->SetBottom(QBCommand::BottomMode::NONE);
+  _questBattleCharaSelect->ResetAttackState();
   CloseItemWindow();
 }
 

@@ -12,13 +12,10 @@
 namespace VL::Drive {
 namespace {
 
-constexpr int STEPS_PER_MAP = 100;
-
 /// Null while the battle screen has not been made.
-QuestBattleData* RunningBattle() {
-  auto* presenter = Stage::Inst().Root().GetComponentInChildren<QuestBattlePresenter>();
-  return presenter ? &presenter->GetModel()._battleData : nullptr;
-}
+QuestBattlePresenter* BattleScreen() { return Stage::Inst().Root().GetComponentInChildren<QuestBattlePresenter>(); }
+
+QuestBattleData* RunningBattle() { return BattleScreen() ? &BattleScreen()->GetModel()._battleData : nullptr; }
 
 CombatantPtr FindFighter(int id) { return RunningBattle() ? RunningBattle()->Find(id) : nullptr; }
 
@@ -35,7 +32,8 @@ void StartBattle(Session& session, Words& words) {
 
   UserDataManager& player = UserDataManager::Inst();
   session.Server().ChangePlayer([&](Sandbox::Call& call) {
-    Json& progress = Sandbox::BeginQuest(call, stepId / STEPS_PER_MAP, partyId, supplies);
+    const int questId = call.master.Get("m_quest_act", {{"step_id", stepId}}).at("quest_id");
+    Json& progress = Sandbox::BeginQuest(call, questId, partyId, supplies);
     Sandbox::EnterStep(call, progress, stepId);
     player.SetUserQuestProgress(progress);
   });
@@ -55,6 +53,8 @@ void ChangeFighter(Session& session, Words& words) {
     field = words.Value();
   }
   stored.get_to(*fighter);
+  BattleScreen()->GetView().UpdateGauges();
+  BattleScreen()->GetView().UpdateNeutral(*fighter);
 }
 
 Condition FighterHas(Session&, Words& words) {
