@@ -59,7 +59,9 @@ TEST_F(BattleActionsTest, GuardingSoftensAHitAndKeepsTheHate) {
   Fight(8021);
   const auto damage = [&] {
     dice.rolls = {100};
-    return model.SetSkillDetail(Fighter(11), {battle.Find(3)}, {.type = ESkillType::ATTACK, .targetNum = "1", .value = 100}).VALUE[0];
+    return model
+        .SetSkillDetail(Fighter(11), {battle.Find(3)}, {.type = ESkillType::ATTACK, .targetNum = "1", .value = 100})
+        .VALUE[0];
   };
   Fighter(3).SetHate(100);
   const int open = damage();
@@ -90,7 +92,8 @@ TEST_F(BattleActionsTest, ValuesOfHealsAndBuffs) {
   };
   for (const auto& one : cases) {
     const SkillEffect effect{.type = one.type, .element = ToInt(one.element), .targetNum = "1", .value = one.value};
-    EXPECT_EQ(model.SetSkillDetail(Fighter(one.actor), {battle.Find(1)}, effect).VALUE[0], one.expected) << ToInt(one.type);
+    EXPECT_EQ(model.SetSkillDetail(Fighter(one.actor), {battle.Find(1)}, effect).VALUE[0], one.expected)
+        << ToInt(one.type);
   }
 }
 
@@ -98,7 +101,9 @@ TEST_F(BattleActionsTest, AnAilmentGetsHarderToLandAndTakesItsToll) {
   Fight(8011);
   const auto poison = [&](int roll) {
     dice.rolls = {roll};
-    return model.SetSkillDetail(Fighter(3), {battle.Find(11)}, {.type = ESkillType::AILMENT, .targetNum = "1", .value = 101}).VALUE[0];
+    return model
+        .SetSkillDetail(Fighter(3), {battle.Find(11)}, {.type = ESkillType::AILMENT, .targetNum = "1", .value = 101})
+        .VALUE[0];
   };
   Fighter(11).AddAilmentCount(101);
   EXPECT_EQ(poison(54), 101);
@@ -195,9 +200,12 @@ TEST_F(BattleActionsTest, AutomaticPlayTakesTheDearestSkillThatLeavesSomeST) {
     int st;
     std::vector<int> expected;
   } cases[] = {
-      {BattleStrategy::Normal, false, 11, {SLASH}},         {BattleStrategy::Normal, false, 10, {0}},
-      {BattleStrategy::Special, false, 26, {FLAME_EDGE}},   {BattleStrategy::Special, false, 25, {SLASH}},
-      {BattleStrategy::Normal, true, 21, {10211, 10211, 0}}, {BattleStrategy::Special, true, 86, {10212, FLAME_EDGE, 10211}},
+      {BattleStrategy::Normal, false, 11, {SLASH}},
+      {BattleStrategy::Normal, false, 10, {0}},
+      {BattleStrategy::Special, false, 26, {FLAME_EDGE}},
+      {BattleStrategy::Special, false, 25, {SLASH}},
+      {BattleStrategy::Normal, true, 21, {10211, 10211, 0}},
+      {BattleStrategy::Special, true, 86, {10212, FLAME_EDGE, 10211}},
   };
   for (const auto& one : cases) {
     rio.ST = one.st;

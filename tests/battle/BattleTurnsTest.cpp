@@ -54,11 +54,13 @@ TEST_F(BattleTurnsTest, STReturnsByAgilityGuardCriticalAndStone) {
 
   ++battle._turnCount;
   model.TurnReset(false);
-  for (const auto& [id, st] : {std::pair(1, 15), {2, 41}, {3, 7}, {4, 45}}) EXPECT_EQ(Fighter(id)._player->ST, st) << id;
+  for (const auto& [id, st] : {std::pair(1, 15), {2, 41}, {3, 7}, {4, 45}})
+    EXPECT_EQ(Fighter(id)._player->ST, st) << id;
 }
 
 TEST_F(BattleTurnsTest, ABoostIsRolledTwoTurnsAheadAtTheRankOfThatMoment) {
-  SetRows(master, DBNames::m_boost_turn, R"([{"boost_turn_id": 1, "turn_count": "2:5", "player_boost_turn_detail_id": 1, "player_rate": 99}])");
+  SetRows(master, DBNames::m_boost_turn,
+          R"([{"boost_turn_id": 1, "turn_count": "2:5", "player_boost_turn_detail_id": 1, "player_rate": 99}])");
   SetRows(master, DBNames::m_boost_turn_action, R"([{"boost_turn_action_id": 1, "boost_tuen_effect_id": 1, "rate": 99},
                                                     {"boost_turn_action_id": 2, "boost_tuen_effect_id": 6, "rate": 99}])");
   Fight(1011);

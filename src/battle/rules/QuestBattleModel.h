@@ -32,7 +32,9 @@ class QuestBattleModel : public BModel {
  public:
   using Side = QuestCharacterParam::Side;
 
-  explicit QuestBattleModel(RandomSource& random = Random::Inst()) : _random(random) {}
+  /// Draws from the game's own generator.
+  QuestBattleModel() = default;
+  explicit QuestBattleModel(RandomSource& random) : _random(&random) {}
 
   // Set-up and roster: QuestBattleModel.cpp.
 
@@ -140,7 +142,7 @@ class QuestBattleModel : public BModel {
   /// Breaks the dynamis of a member whose gauge has been emptied. Whether it did.
   bool CrushSpentDynamis(QuestCharacterParam& combatant);
 
-  RandomSource& GetRandom() const { return _random; }
+  RandomSource& GetRandom() const { return _random ? *_random : Random::Inst(); }
 
   QuestBattleData _battleData;
   API::battle_log _battleLog;
@@ -188,7 +190,7 @@ class QuestBattleModel : public BModel {
   /// Whether a stun began.
   bool ApplyDamage(QuestCharacterParam& target, int value, int stun, int rage);
 
-  RandomSource& _random;
+  RandomSource* _random = nullptr;
   std::vector<int> _criticalCharaIDList;
 };
 

@@ -57,7 +57,7 @@ float QuestBattleModel::GetBoostValue(Side side, EBoostTurnEffectType type) cons
 void QuestBattleModel::FillBoostWindow() {
   int turn = 0;
   for (auto& boost : _battleData._boostTurnData)
-    boost = _battleData._boostTurn.GetBoostTurnParam(turn++, 0, 0, _random);
+    boost = _battleData._boostTurn.GetBoostTurnParam(turn++, 0, 0, GetRandom());
 }
 
 void QuestBattleModel::AdvanceBoostWindow() {
@@ -69,12 +69,12 @@ void QuestBattleModel::AdvanceBoostWindow() {
   }
   const int lastTurnShown = _battleData._turnCount + static_cast<int>(window.size()) - 1 - QuestBattleData::THIS_TURN;
   window.back() = _battleData._boostTurn.GetBoostTurnParam(lastTurnShown, _battleData._playerBoostRank,
-                                                           _battleData._enemyBoostRank, _random);
+                                                           _battleData._enemyBoostRank, GetRandom());
 }
 
 std::optional<BoostTurnParam> QuestBattleModel::CriticalChainComplete() {
   return _battleData._boostTurnData[QuestBattleData::NEXT_TURN] =
-             _battleData._boostTurn.GetBoostTurnParam(_battleData._turnCount + 1, 0, 0, _random);
+             _battleData._boostTurn.GetBoostTurnParam(_battleData._turnCount + 1, 0, 0, GetRandom());
 }
 
 void QuestBattleModel::FireBoosts() {

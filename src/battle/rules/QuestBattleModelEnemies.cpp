@@ -67,14 +67,14 @@ const StructEnemySkill* DrawSkill(QuestEnemyParam& enemy, int actionID, RandomSo
 
 std::optional<std::vector<const StructEnemySkill*>> QuestBattleModel::EnemyAction(QuestCharacterParam& enemy) {
   enemy.StunHeal();
-  const StructEnemyActionControl* control = DrawControl(*enemy._enemy, _random);
+  const StructEnemyActionControl* control = DrawControl(*enemy._enemy, GetRandom());
   if (!control) {
     LogError("not found action control");
     return std::nullopt;
   }
   std::vector<const StructEnemySkill*> skills;
   for (int draw = 0; draw < control->lottery_count; ++draw) {
-    if (const auto* skill = DrawSkill(*enemy._enemy, control->enemy_action_id, _random)) skills.push_back(skill);
+    if (const auto* skill = DrawSkill(*enemy._enemy, control->enemy_action_id, GetRandom())) skills.push_back(skill);
   }
   return skills;
 }
@@ -97,7 +97,7 @@ QuestActionParam QuestBattleModel::EnemySkill(const StructEnemySkill& skill) {
 void QuestBattleModel::RageCheck(QuestCharacterParam& enemy, const SkillEffect& effect) {
   if (!IsDamage(effect.type)) return;
   const auto value = static_cast<float>(effect.value);
-  enemy.Rage(effect.value >= 1 ? static_cast<int>(std::ceil(value * 30 / (value + 200))) : 0, _random);
+  enemy.Rage(effect.value >= 1 ? static_cast<int>(std::ceil(value * 30 / (value + 200))) : 0, GetRandom());
 }
 
 }  // namespace VL

@@ -52,8 +52,8 @@ void QuestBattleModel::ActionReflect(const QuestActionParam& action) {
 }
 
 bool QuestBattleModel::ApplyDamage(QuestCharacterParam& target, int value, int stun, int rage) {
-  const bool isStunned = target.Damage(value, stun, _random);
-  target.Rage(rage, _random);
+  const bool isStunned = target.Damage(value, stun, GetRandom());
+  target.Rage(rage, GetRandom());
   if (target._player && target._player->IS_DYNAMIS) {
     // This may take the gauge below 0. The dynamis breaks only when the hit is shown.
     const auto damage = static_cast<float>(value);
@@ -64,7 +64,7 @@ bool QuestBattleModel::ApplyDamage(QuestCharacterParam& target, int value, int s
 
 bool QuestBattleModel::CrushSpentDynamis(QuestCharacterParam& combatant) {
   if (!CommandRules::IsDynamisSpent(combatant)) return false;
-  combatant._player->SetDynamisCrush(_random);
+  combatant._player->SetDynamisCrush(GetRandom());
   return true;
 }
 

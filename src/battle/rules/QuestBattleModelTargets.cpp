@@ -54,7 +54,7 @@ std::optional<Roster> QuestBattleModel::SetSkillTarget(const QuestCharacterParam
   const Roster pool = GetTargetPool(actor, effect.target);
   if (pool.empty()) return pool;
 
-  const int num = DrawTargetCount(effect.targetNum, _random);
+  const int num = DrawTargetCount(effect.targetNum, GetRandom());
   switch (effect.targetSub) {
     case ETargetSub::NONE: {
       const Roster picked = num <= 1 ? ChosenFrom(pool, chosen, effect.type) : Roster();
@@ -77,7 +77,7 @@ std::optional<Roster> QuestBattleModel::SetSkillTarget(const QuestCharacterParam
 Roster QuestBattleModel::Shuffle(int num, Roster pool) {
   Roster picked;
   while (std::ssize(picked) < num && !pool.empty()) {
-    const auto drawn = pool.begin() + _random.Range(0, static_cast<int>(pool.size()));
+    const auto drawn = pool.begin() + GetRandom().Range(0, static_cast<int>(pool.size()));
     picked.push_back(*drawn);
     pool.erase(drawn);
   }

@@ -112,7 +112,7 @@ void QuestBattleModel::AddDamage(Effects& result, const QuestCharacterParam& act
   const Affinity affinity(actor, target, effect.element);
   float damage = PlainDamage(actor, target, effect, affinity);
   if (isCritical) damage *= StatusCalclator::CriticalWeight;
-  damage *= static_cast<float>(_random.Range(95, 105)) / 100;
+  damage *= static_cast<float>(GetRandom().Range(95, 105)) / 100;
   damage *= GetBoostValue(actor.SIDE, EBoostTurnEffectType::DAMAGE_UP) * 0.01f + 1;
 
   if (target._player && target._player->IS_GUARD) {
@@ -120,7 +120,7 @@ void QuestBattleModel::AddDamage(Effects& result, const QuestCharacterParam& act
   } else if (target._player && damage > 0) {
     target.SetHate(static_cast<int>(static_cast<float>(target.HATE) * HATE_KEPT_WHEN_HIT));
   }
-  const bool isEvaded = target._enemy && _random.Range(1, 100) < target._enemy->GetEvasion();
+  const bool isEvaded = target._enemy && GetRandom().Range(1, 100) < target._enemy->GetEvasion();
 
   EValueType quality = EValueType::Normal;
   if (actor._player && affinity.resistance < 0) quality = EValueType::Weak;
@@ -136,7 +136,8 @@ void QuestBattleModel::AddAilment(Effects& result, const QuestCharacterParam& ac
                                     "m_skill_quest_status_ailment", ailmentID);
   const auto* present = target.GetAilment_Group(ailment.effect_group);
   const bool isBlocked = present && present->priority >= ailment.priority;
-  const bool lands = !isBlocked && AilmentChance(actor, target, ailment) > static_cast<float>(_random.Range(0, 100));
+  const bool lands =
+      !isBlocked && AilmentChance(actor, target, ailment) > static_cast<float>(GetRandom().Range(0, 100));
   if (lands) result.ELEMENT = ailment.element;
   result.AddTarget(target.ID, lands ? ailmentID : 0);
 }
