@@ -32,7 +32,13 @@ void GoTo(Session& session, Words& words) {
   const std::string name = words.Text("a screen's name");
   const std::optional<EUINames> screen = TryParseEUINames(name);
   if (!screen) throw Failure(fmt::format("there is no screen {}", name));
-  MVPManager::Inst().ChangeView(*screen, words.AtEnd() ? ScreenContext() : words.Integer("a number as the context"));
+  ScreenContext context;
+  if (words.Accept("true")) {
+    context = true;
+  } else if (!words.AtEnd()) {
+    context = words.Integer("a number as the context");
+  }
+  MVPManager::Inst().ChangeView(*screen, context);
   session.Step();
 }
 
