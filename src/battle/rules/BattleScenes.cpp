@@ -45,9 +45,13 @@ std::vector<DBNames> BattleScenes::Tables() {
   return names;
 }
 
+std::vector<BattleScenes::Scene> BattleScenes::OfQuest(int contentID, int questID) {
+  const SceneTable* table = FindTable(contentID);
+  return table ? (DBManager::Inst().*table->ofQuest)(questID) : std::vector<Scene>();
+}
+
 void BattleScenes::SetScenarioMain(int contentID, int questID, int stepID) {
-  _actScenario.clear();
-  if (const SceneTable* table = FindTable(contentID)) _actScenario = (DBManager::Inst().*table->ofQuest)(questID);
+  _actScenario = OfQuest(contentID, questID);
   std::erase_if(_actScenario, [&](Scene scene) { return scene->value_1 != stepID; });
 }
 

@@ -19,6 +19,8 @@ class BattleScenes {
 
   /// The master tables that must be loaded.
   static std::vector<DBNames> Tables();
+  /// All scenes of a quest, those of its step map too, from the table of its content class.
+  static std::vector<Scene> OfQuest(int contentID, int questID);
 
   void SetScenarioMain(int contentID, int questID, int stepID);
 
