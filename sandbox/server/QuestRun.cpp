@@ -32,6 +32,13 @@ int FullHp(Call& call, int characterId, const Json& member) {
   return MaxHp(call, characterId);
 }
 
+// Issued items are for use on the way, so they join the supplies and not the drops.
+void PickUp(Json& progress, const Json& find) {
+  if (Resource::FromRow(find).category != EItemCategory::QUEST_ITEM_LOST) return progress["drop_list"].push_back(find);
+  progress["item_ids"].push_back(find.at("resource_id"));
+  progress["amount_list"].push_back(find.at("amount"));
+}
+
 void AddFirstRewards(const Call& call, Json& progress) {
   for (const Json& reward : call.master.Where("m_quest_first_reward", "quest_id", progress.at("quest_id"))) {
     progress["drop_list"].push_back(Resource::FromRow(reward).ToRow());
@@ -119,7 +126,7 @@ void ClearStep(Call& call, Json& progress, int turnCount) {
   CurrentStep(progress)["turn_count"] = turnCount;
   RecordStep(call, progress.at("quest_id"), stepId);
 
-  for (const Json& find : progress.value("reward", Json::array())) progress["drop_list"].push_back(find);
+  for (const Json& find : progress.value("reward", Json::array())) PickUp(progress, find);
   const int type = CurrentStep(progress).at("id");
   if (type == EQuestType::HP_HEAL || type == EQuestType::HPSP_HEAL) HealParty(call, progress);
 }
@@ -142,6 +149,7 @@ void LeaveQuest(Call& call) {
   if (progress.is_null()) return;
   const Json& ids = progress.at("item_ids");
   for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (call.master.Get("m_item", ids[i].get<int>()).at("category") == Json(EItemCategory::QUEST_ITEM_LOST)) continue;
     AddTo(call.account.Get("user_item_quest", {{"item_id", ids[i]}}), "amount", progress.at("amount_list").at(i));
   }
 }

@@ -31,7 +31,7 @@ void ClearStep(Call& call, Json& progress, int turnCount = 0);
 
 /// Grants the drops, the money and the first rewards, and ends the quest. Gives the record of its result.
 Json CompleteQuest(Call& call);
-/// Ends the quest in progress, if any. The supplies that are left return to the stock.
+/// Ends the quest in progress, if any. The supplies that are left return to the stock, except issued ones.
 void LeaveQuest(Call& call);
 
 }  // namespace VL::Sandbox

@@ -65,7 +65,7 @@ void QuestStepModel::Build() {
 
 void QuestStepModel::BuildTree() {
   Rows<StructQuestActMap> steps = DBManager::Inst().GetQuestActMap_MapID(_mapID);
-  std::ranges::stable_sort(steps, {}, &StructQuestActMap::step_id);
+  std::ranges::sort(steps, {}, &StructQuestActMap::step_id);
   _questStepMapParam = QuestStepMapParam();
   for (const StructQuestActMap* step : steps) _questStepMapParam.Set(*step);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/IEnumerableExtention.h"
 #include "base/Log.h"
 #include "player/UserDataManager.h"
 #include "player/combat/QuestCharacterParam.h"
@@ -36,8 +37,8 @@ void SwapLoggedTargets(int first, int second) {
 }  // namespace
 
 void QuestStepModel::UpdatePartyStatus() {
-  std::vector<PartyStatus> party = QuestProgress::Get().party_status;
-  std::ranges::stable_sort(party, {}, &PartyStatus::GetUniqueID);
+  const auto party =
+      OrderByNum(QuestProgress::Get().party_status, [](const PartyStatus& status) { return status.GetUniqueID(); });
   _partyDataParam.clear();
   for (const PartyStatus& status : party) {
     const int id = status.GetUniqueID();
