@@ -85,6 +85,8 @@ QuestStepPresenter::STATE QuestStepPresenter::ResumeAtRoutes() {
 // The routine
 
 Task QuestStepPresenter::CoStep() {
+  // On the way to another screen of its scene, the map is entered only to be hidden at once.
+  co_await NextFrame();
   while (true) {
     switch (_state) {
       case QUEST_CHK0: co_await OpenAct(); break;

@@ -31,6 +31,14 @@ namespace {
 
 constexpr float SCROLL_TIME = 0.2f;
 
+int Greatest(int StructQuestActMap::* coordinate, int mapID) {
+  int greatest = 1;
+  for (const StructQuestActMap* step : DBManager::Inst().GetQuestActMap_MapID(mapID)) {
+    greatest = std::max(greatest, step->*coordinate);
+  }
+  return greatest;
+}
+
 bool IsSavePoint(int questID, int stepID) {
   const auto acts = DBManager::Inst().Where<DBNames::m_quest_act>(
       {{&StructQuestAct::quest_id, questID}, {&StructQuestAct::step_id, stepID}});
@@ -76,9 +84,7 @@ void QuestStepView::SetData(QuestStepModel& model) {
   DrawLines();
   ResetBackground();
   PlaceFigure();
-  const float columns = LastColumn() + 1;
-  _mainView.mainViewScroll->Content().SetWidth(columns * MapPositionParam::StepDistance.x);
-  ScrollTo((ColumnOf(model._stepID) - 1) / columns);
+  FrameMap();
   ButtonEnable(false, BottomButtonType::ALL);
 }
 
@@ -140,12 +146,14 @@ void QuestStepView::ResetBackground() {
   _mainView.backGround->SetSprite(AssetManager::LoadSprite(fmt::format("Textures/bg/Scenario/{}", background)));
 }
 
-int QuestStepView::LastColumn() const {
-  int last = 1;
-  for (const StructQuestActMap* step : DBManager::Inst().GetQuestActMap_MapID(_model->_mapID)) {
-    last = std::max(last, step->x);
-  }
-  return last;
+void QuestStepView::FrameMap() {
+  using namespace MapPositionParam;
+  const float columns = Greatest(&StructQuestActMap::x, _model->_mapID) + 1;
+  _mainView.mainViewScroll->Content().SetWidth(columns * StepDistance.x);
+  ScrollTo((ColumnOf(_model->_stepID) - 1) / columns);
+  // The rows are centred, so that a short map lies on the ground of its background and not in the sky.
+  const int lastRow = Greatest(&StructQuestActMap::y, _model->_mapID);
+  _mainView.stepBase->SetY(-(GetStepVector2Pos(1, 1).y + GetStepVector2Pos(1, lastRow).y) / 2);
 }
 
 int QuestStepView::ColumnOf(int stepID) const {
@@ -189,7 +197,8 @@ void QuestStepView::UpadateMapIcon(int stepID) {
 
 void QuestStepView::Move(int next_step_id) {
   _mainView.mainViewScroll->StopMovement();
-  ScrollTo(static_cast<float>(ColumnOf(next_step_id)) / LastColumn());
+  ScrollTo(static_cast<float>(ColumnOf(next_step_id)) / Greatest(&StructQuestActMap::x, _model->_mapID));
+  for (const auto& [id, pin] : _partsStepDic) pin->UpdateMarkIcon(false);
   _character->GetNode().SetLocalPosition(_partsStepDic.at(next_step_id)->GetNode().LocalPosition());
   _character->SetMode("WAIT");
 }

@@ -96,7 +96,7 @@ class QuestStepView : public BView {
   void PlacePins();
   void DrawLines();
   void PlaceFigure();
-  int LastColumn() const;
+  void FrameMap();
   int ColumnOf(int stepID) const;
   void ScrollTo(float position);
 
