@@ -1,10 +1,10 @@
+#include "tools/drive/steps/QuestSteps.h"
 #include "app/screen/MVPManager.h"
 #include "player/UserDataManager.h"
 #include "sandbox/server/QuestRun.h"
 #include "sandbox/server/Server.h"
 #include "tools/drive/Comparison.h"
 #include "tools/drive/Steps.h"
-#include "tools/drive/steps/QuestSteps.h"
 
 // A short cut onto the step map, and a look at the quest in progress; docs/quests.md lists them.
 
@@ -16,7 +16,8 @@ void StartQuest(Session& session, Words& words) {
   const int questId = words.Integer("a quest");
   const Departure departure = ReadDeparture(words);
   session.Server().ChangePlayer([&](Sandbox::Call& call) {
-    UserDataManager::Inst().SetUserQuestProgress(Sandbox::BeginQuest(call, questId, departure.partyId, departure.supplies));
+    UserDataManager::Inst().SetUserQuestProgress(
+        Sandbox::BeginQuest(call, questId, departure.partyId, departure.supplies));
   });
   MVPManager::Inst().ChangeView(EUINames::UIQuestStep);
 }
