@@ -3,6 +3,7 @@
 #include "base/IEnumerableExtention.h"
 #include "engine/Ui.h"
 #include "engine/text/Text.h"
+#include "inventory/parts/PartsItemDetail.h"
 #include "ui/EffectButton.h"
 
 namespace VL {
@@ -21,7 +22,9 @@ void PopupPresentGetItem::Init(const std::vector<API::user_present_box>& userPre
                                const std::vector<int>& errorIDs, const std::vector<int>& unReceiveIDs) {
   PopupBaseSpread::Init("ITEM GET", WINDOW_TYPE::NORMAL);
   _content->DestroyChildren();
-  (void)userPresentBoxes;  // ROWS
+  for (const API::user_present_box& gift : userPresentBoxes) {
+    PartsItemDetail::Create(*_content)->Init(gift, ContainsTarget(errorIDs, gift.id), ContainsTarget(unReceiveIDs, gift.id));
+  }
   _warningBase->SetActive(!unReceiveIDs.empty() || !errorIDs.empty());
   _warningText->SetText(unReceiveIDs.empty() ? "受取に失敗しましたプレゼントがあります"
                                              : "所持数上限を越えたため受け取れないプレゼントがあります");

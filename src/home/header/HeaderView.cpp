@@ -2,7 +2,6 @@
 
 #include "app/screen/MVPManager.h"
 #include "app/screen/SharedScreenState.h"
-#include "base/DictionaryExtension.h"
 #include "base/Strings.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
@@ -11,7 +10,7 @@
 #include "home/Openers.h"
 #include "home/PointRecovery.h"
 #include "home/header/HeaderPresenter.h"
-#include "net/APIManager.h"
+#include "inventory/PopupUseAPItem.h"
 #include "platform/Device.h"
 #include "player/UserDataManager.h"
 #include "ui/EffectButton.h"
@@ -30,6 +29,11 @@ bool ShowsPanel(SceneRoot root, EUINames screen) {
   return screen == EUINames::UIHeader || screen == EUINames::UIQuestStep;
 }
 
+void OpenAPRecovery() {
+  const auto status = UserDataManager::Inst()._user_status;
+  PopupUseAPItem::Open(status->latest_ap ? SharedScreenState::Inst().NowAP : status->ap);
+}
+
 }  // namespace
 
 void HeaderView::SetButtonActive(bool isActive) {
@@ -42,7 +46,7 @@ void HeaderView::Bind(Binder& children) {
   children(_player.apValue, "apValue")(_player.apText, "apText")(_player.apRecoverTimeText, "apRecoverTimeText");
   children(_player.apTips, "apTip")(_player.useAPItem, "useAPItem");
   _player.gemBuyButton->OnClick([] { Openers::Open(Opener::StoneShop); });
-  _player.useAPItem->OnClick(this, &HeaderView::OpenAPRecovery);
+  _player.useAPItem->OnClick(OpenAPRecovery);
 }
 
 void HeaderView::SetData(const HeaderModel& model) {
@@ -104,10 +108,6 @@ void HeaderView::ShowAP(int ap, int maxAP, float gauge, std::string_view countdo
   _player.apText->SetText(fmt::format("{}/{}", ap, maxAP));
   _player.apRecoverTimeText->SetText(countdown);
   _player.apRecoverTimeText->SetActive(!countdown.empty());
-}
-
-void HeaderView::OpenAPRecovery() {
-  // AP
 }
 
 }  // namespace VL

@@ -46,7 +46,6 @@ class HeaderView : public BView {
 
   void ShowButtons(bool isActive);
   void ShowAP(int ap, int maxAP, float gauge, std::string_view countdown);
-  void OpenAPRecovery();
 
   /// These two fill the notch above the safe area, on the home root and on the others.
   Ref<Node> _bg;
