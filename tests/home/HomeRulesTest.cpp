@@ -5,6 +5,7 @@
 #include "home/footer/FooterRoutes.h"
 #include "home/gift/PartsPresentItem.h"
 #include "master/DBManager.h"
+#include "tests/support/MasterRows.h"
 #include "tests/support/PlayerFixture.h"
 
 namespace VL {
@@ -22,9 +23,8 @@ TEST(PointRecovery, CountsPointsByTheIntervalAndTimeByThePeriod) {
     double secondsLeft;
     int interval, points;
     const char* countdown;
-  } cases[] = {{250, 180, 48, "01:10"}, {180, 180, 49, "00:00"}, {400, 300, 48, "00:40"},
-               {0.5, 180, 49, "00:01"}, {0, 180, 50, ""},        {-90, 180, 50, ""},
-               {10, 0, 40, "00:10"}};
+  } cases[] = {{250, 180, 48, "01:10"}, {180, 180, 49, "00:00"}, {400, 300, 48, "00:40"}, {0.5, 180, 49, "00:01"},
+               {0, 180, 50, ""},        {-90, 180, 50, ""},      {10, 0, 40, "00:10"}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.secondsLeft);
     const auto ap = PointRecovery::At(end.AddSeconds(-each.secondsLeft), end, 50, each.interval, 180);

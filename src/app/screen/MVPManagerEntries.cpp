@@ -9,6 +9,7 @@
 #include "base/JP.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "engine/markup/Templates.h"
 #include "master/DBManager.h"
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
@@ -31,6 +32,9 @@ std::string ResumeQuestion(const API::user_quest_progress& progress) {
   if (progress.memory_stone_type == MEMORY_STONE_PIECE) title = Strings::Replace(title, "メモリーストーン", "カケラ");
   return Strings::Format(JP::QuestCancelText, title);
 }
+
+// Without it the change would be dropped, so its data is not worth asking for.
+bool HasGuildScreen() { return Templates::Inst().Has(ToString(EUINames::UIGuildTop)); }
 
 void Dismiss(const Ref<PopupDialogSmall>& dialog) {
   if (dialog) dialog->GetNode().DestroyNow();
@@ -163,6 +167,7 @@ void MVPManager::CallScenario(int category, int contentID, int scenarioID, bool 
 }
 
 void MVPManager::CallGuild(int guildID, bool isReturn) {
+  if (!HasGuildScreen()) return;
   APIManager::Inst()
       .SendGuildTopApi(guildID == 0 ? std::nullopt : std::optional(guildID))
       .Then(this, [this, isReturn](const Json& reply) {
@@ -171,6 +176,7 @@ void MVPManager::CallGuild(int guildID, bool isReturn) {
 }
 
 void MVPManager::CallGuildDestination(int detail) {
+  if (!HasGuildScreen()) return;
   APIManager::Inst().SendGuildTopApi().Then(this, [this, detail](const Json& reply) {
     ChangeView(EUINames::UIGuildTop, GuildTopContext{.reply = reply, .detail = detail});
   });

@@ -23,7 +23,8 @@ void PopupPresentGetItem::Init(const std::vector<API::user_present_box>& userPre
   PopupBaseSpread::Init("ITEM GET", WINDOW_TYPE::NORMAL);
   _content->DestroyChildren();
   for (const API::user_present_box& gift : userPresentBoxes) {
-    PartsItemDetail::Create(*_content)->Init(gift, ContainsTarget(errorIDs, gift.id), ContainsTarget(unReceiveIDs, gift.id));
+    PartsItemDetail::Create(*_content)->Init(gift, ContainsTarget(errorIDs, gift.id),
+                                             ContainsTarget(unReceiveIDs, gift.id));
   }
   _warningBase->SetActive(!unReceiveIDs.empty() || !errorIDs.empty());
   _warningText->SetText(unReceiveIDs.empty() ? "受取に失敗しましたプレゼントがあります"

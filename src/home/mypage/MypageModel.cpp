@@ -55,6 +55,7 @@ void MypageModel::TakeReply(API::EventHomeIndex reply) {
   eventHomeIndex = std::move(reply);
   std::ranges::stable_sort(eventHomeIndex.banner_pickup, {}, &HomeBanner::priority);
   std::ranges::stable_sort(eventHomeIndex.m_banner_extra, {}, &HomeBanner::priority);
+  std::ranges::copy(eventHomeIndex.login_bonuses, std::back_inserter(loginBonuses));
 
   const std::vector<std::int64_t>& entries = eventHomeIndex.guild_battle_entries;
   PushNotification::Inst().ScheduleLocalNotificationGvG(entries);

@@ -23,6 +23,8 @@ class MypageModel : public BModel {
   API::EventHomeIndex eventHomeIndex;
   /// The account's first visit, on which the player is offered a transfer ID.
   bool _isTransfer = false;
+  /// Granted, but not presented yet. The server tells of each only once, perhaps while the screen is hidden.
+  std::vector<API::EventHomeIndex::LoginBonuse> loginBonuses;
   std::vector<Ref<Node>> savePopup;
 
  private:

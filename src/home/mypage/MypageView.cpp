@@ -75,8 +75,12 @@ MypagePresenter& MypageView::Owner() const { return static_cast<MypagePresenter&
 
 void MypageView::SetData(MypageModel& model) {
   const API::EventHomeIndex& home = model.eventHomeIndex;
-  _firstPopups.Stop();
-  _firstPopups = StartTask(ShowFirstPopups(home.login_bonuses, std::exchange(model._isTransfer, false)));
+  // A return from a quest passes through this screen unseen.
+  if (_presenter->IsActiveInHierarchy()) {
+    _firstPopups.Stop();
+    _firstPopups =
+        StartTask(ShowFirstPopups(std::exchange(model.loginBonuses, {}), std::exchange(model._isTransfer, false)));
+  }
 
   _isAutoStop = _isTempAutoStop = false;
   SetExtraBanners(home.m_banner_extra);
@@ -94,8 +98,8 @@ void MypageView::SetData(MypageModel& model) {
 }
 
 void MypageView::Reset() {
-  SetPickUpBanners({});
-  SetExtraBanners({});
+  for (const Ref<PartsMypagePickUpBanner>& banner : _pickupBanners) banner->SetBannerImage(nullptr);
+  for (const Ref<Node>& banner : _extraBanners) ButtonOf(banner)->SetActive(false);
   CloseInformation();
 }
 
