@@ -169,7 +169,7 @@ class QuestBattleView : public BView {
   void FadeEnemyAway(int id);
 
   void ShowBursts();
-  void ShowDamage(QuestCharacterParam& target, int value, QuestActionParam::EValueType quality, float delay);
+  void ShowDamage(QuestCharacterParam& target, int value, QuestActionParam::EValueType quality, int effectIndex);
   void ShowDynamisCrush(QuestCharacterParam& member);
 
   Ref<PartsQuestCharacter> CardOf(const QuestCharacterParam& member) const;

@@ -19,6 +19,7 @@ using NumberType = PartsNumber::NumberType;
 constexpr int STUN_EFFECT = 1002;
 constexpr int RAGE_EFFECT = 1003;
 constexpr float NUMBER_STAGGER = 0.2f;
+constexpr Vec2 NUMBER_STEP{14, -46};
 constexpr float NAME_FADE_TIME = 0.2f;
 constexpr float NAME_REST_TIME = 0.5f;
 
@@ -27,11 +28,12 @@ void Burst(PartsCharacter& figure, int effectID, int soundID) {
   AssetManager::Inst().LoadPlaySE(soundID);
 }
 
-void ShowNumber(Node& layer, const PartsCharacter& figure, NumberType color, int value, float delay,
+/// The numbers of an action's later effects come later and a little lower, so that all can be read.
+void ShowNumber(Node& layer, const PartsCharacter& figure, NumberType color, int value, int effectIndex,
                 EValueType quality = EValueType::Normal) {
-  PartsNumber::Create(layer, color, value, delay, quality)
-      ->GetNode()
-      .SetLocalPosition(figure.GetNode().LocalPosition());
+  const auto rank = static_cast<float>(effectIndex);
+  const Ref<PartsNumber> number = PartsNumber::Create(layer, color, value, rank * NUMBER_STAGGER, quality);
+  number->GetNode().SetLocalPosition(figure.GetNode().LocalPosition() + NUMBER_STEP * rank);
 }
 
 }  // namespace
@@ -78,12 +80,11 @@ void QuestBattleView::CharacterActionReceive(int effectIndex, const QuestActionP
   const CombatantPtr target = _model->_battleData.Find(effect.TARGET[slot]);
   const Ref<PartsCharacter> figure = GetCharacterModel(target->ID);
   const ESkillType type{effect.TYPE};
-  const float delay = static_cast<float>(effectIndex) * NUMBER_STAGGER;
   if (IsDamage(type)) {
-    ShowDamage(*target, effect.VALUE[slot], effect.VALUE_TYPE[slot], delay);
+    ShowDamage(*target, effect.VALUE[slot], effect.VALUE_TYPE[slot], effectIndex);
   } else if (IsHeal(type)) {
     UpdateHP(*target);
-    ShowNumber(*_numberLayer, *figure, NumberType::green, HealAmount(type, effect.VALUE[slot], target->HP_MAX), delay);
+    ShowNumber(*_numberLayer, *figure, NumberType::green, HealAmount(type, effect.VALUE[slot], target->HP_MAX), effectIndex);
   } else if (type == ESkillType::ESCAPE && target->_enemy) {
     FadeEnemyAway(target->ID);
   } else {
@@ -99,7 +100,7 @@ void QuestBattleView::ShowBursts() {
   }
 }
 
-void QuestBattleView::ShowDamage(QuestCharacterParam& target, int value, EValueType quality, float delay) {
+void QuestBattleView::ShowDamage(QuestCharacterParam& target, int value, EValueType quality, int effectIndex) {
   PartsCharacter& figure = *GetCharacterModel(target.ID);
   if (target._player) {
     UpdateHP(target);
@@ -110,7 +111,7 @@ void QuestBattleView::ShowDamage(QuestCharacterParam& target, int value, EValueT
     UpdateEnemyStatusView(target);
   }
   const bool isTelling = quality == EValueType::Weak || quality == EValueType::Critical;
-  ShowNumber(*_numberLayer, figure, isTelling ? NumberType::yellow : NumberType::gray, value, delay, quality);
+  ShowNumber(*_numberLayer, figure, isTelling ? NumberType::yellow : NumberType::gray, value, effectIndex, quality);
   if (value > 0) figure.SetMode("DAMAGE");
   if (target.HP == 0) UpdateNeutral(target);
 }
