@@ -84,7 +84,8 @@ void QuestBattleView::CharacterActionReceive(int effectIndex, const QuestActionP
     ShowDamage(*target, effect.VALUE[slot], effect.VALUE_TYPE[slot], effectIndex);
   } else if (IsHeal(type)) {
     UpdateHP(*target);
-    ShowNumber(*_numberLayer, *figure, NumberType::green, HealAmount(type, effect.VALUE[slot], target->HP_MAX), effectIndex);
+    ShowNumber(*_numberLayer, *figure, NumberType::green, HealAmount(type, effect.VALUE[slot], target->HP_MAX),
+               effectIndex);
   } else if (type == ESkillType::ESCAPE && target->_enemy) {
     FadeEnemyAway(target->ID);
   } else {
