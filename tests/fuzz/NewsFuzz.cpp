@@ -1,5 +1,5 @@
-// Fuzzes: src/ui/text/TagTranslation.cpp src/ui/text/TagElement.cpp src/ui/text/StringExtension.cpp
-// Fuzzes: src/ui/text/CSelfEncoder.cpp src/ui/ColorUtils.cpp src/engine/draw/PictureFile.cpp
+// Fuzzes: src/ui/text/TagTranslation.cpp src/ui/text/TagParser.cpp src/ui/text/TagElement.cpp
+// Fuzzes: src/ui/text/StringExtension.cpp src/ui/text/CSelfEncoder.cpp src/ui/ColorUtils.cpp src/engine/draw/PictureFile.cpp
 // Fuzzes: src/engine/text/RichText.cpp src/engine/text/TextLayout.cpp
 
 #include <cstdint>
