@@ -15,8 +15,10 @@ class ScenarioModelTest : public VeteranFixture {
                                    "rows": [{"id": 1, "timing": 4}, {"id": 2, "timing": 2}]})";
     constexpr char LINES[] = R"({"columns": ["scenario_id", "no"],
                                  "rows": [[1, 0], [1, 1], [1, 2], [1, 2], [1, 3], [1, 6], [2, 1]]})";
-    for (const DBNames table : {DBNames::m_scenario_main, DBNames::m_scenario_request_quest}) SetRows(master, table, HEADERS);
-    for (const DBNames table : {DBNames::m_scenario_main_talk, DBNames::m_scenario_request_quest_talk}) SetRows(master, table, LINES);
+    for (const DBNames table : {DBNames::m_scenario_main, DBNames::m_scenario_request_quest})
+      SetRows(master, table, HEADERS);
+    for (const DBNames table : {DBNames::m_scenario_main_talk, DBNames::m_scenario_request_quest_talk})
+      SetRows(master, table, LINES);
     SetRows(master, DBNames::m_quest_act_map, R"([{"map_id": 7, "step_id": 701, "next_step_id": "702/703"}])");
     player.SetUserQuestProgress({{"now_step_id", STEP}});
   }

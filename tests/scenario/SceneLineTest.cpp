@@ -36,7 +36,8 @@ TEST(SceneMarkup, NumbersTheOptionsThatHaveTextAndFindsTheirJumps) {
   const TagSettings tag = Parsed(
       "<select><quest>A<jump=5></quest><quest></quest><quest>B<end></quest><quest><b>C</b><jump=9></quest>D</select>");
   std::vector<std::string> options;
-  for (const auto& [text, jumpID, index] : tag.GetSelect()) options.push_back(fmt::format("{} {} {}", index, text, jumpID));
+  for (const auto& [text, jumpID, index] : tag.GetSelect())
+    options.push_back(fmt::format("{} {} {}", index, text, jumpID));
 
   EXPECT_EQ(options, (std::vector<std::string>{"1 A 5", "2 B -1", "3 C -2", "4 D -2"}));
   EXPECT_FALSE(tag.GetEnd());
@@ -71,8 +72,8 @@ TEST(SceneCharacters, TheEntranceFollowsFromTheLastRow) {
     bool isEffect;
     CharacterFadeType type;
   } cases[] = {
-      {{1}, {0}, false, FadeIn},           {{1}, {0}, true, EffectIn},  {{1}, {2}, true, InFrame},
-      {{1}, {2, {0, 1}}, true, Shift},     {{0}, {1}, false, FadeOut},  {{0}, {1}, true, EffectOut},
+      {{1}, {0}, false, FadeIn},           {{1}, {0}, true, EffectIn},          {{1}, {2}, true, InFrame},
+      {{1}, {2, {0, 1}}, true, Shift},     {{0}, {1}, false, FadeOut},          {{0}, {1}, true, EffectOut},
       {{0, {1, 0}}, {1}, false, OutFrame}, {{0, {1, 2}}, {0}, false, OutFrame},
   };
   for (const auto& [now, previous, isEffect, type] : cases) EXPECT_EQ(GetFadeType(now, previous, isEffect), type);
