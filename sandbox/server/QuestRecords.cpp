@@ -46,7 +46,7 @@ bool HasClearedStep(const Call& call, int questId, int stepId) {
 }
 
 int CompleteRate(const Call& call, int questId) {
-  const auto stepsAfterStart = std::ssize(call.master.Where("m_quest_act_map", "map_id", questId)) - 1;
+  const auto stepsAfterStart = std::ssize(StepsOf(call, questId)) - 1;
   return stepsAfterStart > 0 ? static_cast<int>(100 * std::ssize(ClearedSteps(call, questId)) / stepsAfterStart) : 0;
 }
 

@@ -48,13 +48,14 @@ void AddFirstRewards(const Call& call, Json& progress) {
 }  // namespace
 
 Json& BeginQuest(Call& call, int questId, int partyId, const std::vector<Resource>& supplies) {
+  const int start = StepsOf(call, questId).at(0).at("step_id");
   Json progress = {{"quest_id", questId},
-                   {"now_step_id", StartStepOf(questId)},
+                   {"now_step_id", start},
                    {"phase", QuestPhase::ActStart},
                    {"party_id", partyId},
                    {"party", GatherParty(call, partyId)},
                    {"public", PublishSteps(call, questId)},
-                   {"route", Json::array({StartStepOf(questId)})},
+                   {"route", Json::array({start})},
                    {"item_ids", Json::array()},
                    {"amount_list", Json::array()},
                    {"drop_list", Json::array()},

@@ -8,6 +8,7 @@
 namespace VL::Sandbox {
 namespace {
 
+constexpr int STEPS_PER_MAP = 100;
 constexpr int MAX_ENEMIES = 3;
 constexpr int DROP_RATE = 60;
 constexpr int RARE_DROP_RATE = 15;
@@ -62,6 +63,11 @@ Json PublishStep(Call& call, int questId, const Json& row) {
 
 }  // namespace
 
+Json StepsOf(const Call& call, int questId) {
+  const int anyStep = call.master.Get("m_quest_act", {{"quest_id", questId}}).at("step_id");
+  return call.master.Where("m_quest_act_map", "map_id", anyStep / STEPS_PER_MAP);
+}
+
 std::vector<int> SplitIds(const Json& column) {
   std::vector<int> ids;
   std::istringstream text(column.is_string() ? column.get<std::string>() : "");
@@ -71,7 +77,7 @@ std::vector<int> SplitIds(const Json& column) {
 
 Json PublishSteps(Call& call, int questId) {
   Json steps = Json::object();
-  for (const Json& row : call.master.Where("m_quest_act_map", "map_id", questId)) {
+  for (const Json& row : StepsOf(call, questId)) {
     steps[row.at("step_id").dump()] = PublishStep(call, questId, row);
   }
   return steps;

@@ -4,10 +4,11 @@
 
 #include "sandbox/server/Call.h"
 
-// A quest's map as the player is shown it. In the sample game a map has the id of its quest.
+// A quest's map as the player is shown it.
 namespace VL::Sandbox {
 
-constexpr int StartStepOf(int questId) { return questId * 100; }
+/// The rows of `m_quest_act_map` that make up a quest's map, the start first.
+Json StepsOf(const Call& call, int questId);
 
 /// The ids of a master column that joins them with "/", which may be absent.
 std::vector<int> SplitIds(const Json& column);

@@ -6,6 +6,7 @@
 #include "sandbox/server/Server.h"
 #include "tools/drive/Comparison.h"
 #include "tools/drive/Steps.h"
+#include "tools/drive/steps/QuestSteps.h"
 
 // Short cuts into a battle, and a look inside it; docs/battle.md lists them.
 
@@ -19,16 +20,10 @@ QuestBattleData* RunningBattle() { return BattleScreen() ? &BattleScreen()->GetM
 
 CombatantPtr FindFighter(int id) { return RunningBattle() ? RunningBattle()->Find(id) : nullptr; }
 
-Json::json_pointer ReadField(Words& words) { return Json::json_pointer("/" + words.Text("a field")); }
-
 void StartBattle(Session& session, Words& words) {
   session.RunningGame();
   const int stepId = words.Integer("a step");
-  const int partyId = words.Accept("party") ? words.Integer("a party") : 1;
-  std::vector<Sandbox::Resource> supplies;
-  while (words.Accept("item")) {
-    supplies.push_back({EItemCategory::QUEST_ITEM, words.Integer("an item"), words.Integer("an amount")});
-  }
+  const Departure departure = ReadDeparture(words);
 
   UserDataManager& player = UserDataManager::Inst();
   session.Server().ChangePlayer([&](Sandbox::Call& call) {

@@ -22,8 +22,6 @@ void StartQuest(Session& session, Words& words) {
   MVPManager::Inst().ChangeView(EUINames::UIQuestStep);
 }
 
-Json::json_pointer ReadField(Words& words) { return Json::json_pointer("/" + words.Text("a field")); }
-
 void ChangeProgress(Session& session, Words& words) {
   session.RunningGame();
   UserDataManager& player = UserDataManager::Inst();
@@ -46,6 +44,8 @@ const RegisterSteps STEPS{{"quest", StartQuest}, {"progress", ChangeProgress}};
 const RegisterConditions CONDITIONS{{"progress", ProgressHas}};
 
 }  // namespace
+
+Json::json_pointer ReadField(Words& words) { return Json::json_pointer("/" + words.Text("a field")); }
 
 Departure ReadDeparture(Words& words) {
   Departure departure;

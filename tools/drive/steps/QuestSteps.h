@@ -14,5 +14,7 @@ struct Departure {
 
 /// Reads `[party N] [item ID AMOUNT]...`.
 Departure ReadDeparture(Words& words);
+/// Reads the path of a field in a saved record, such as `party_status/0/hp`.
+Json::json_pointer ReadField(Words& words);
 
 }  // namespace VL::Drive
