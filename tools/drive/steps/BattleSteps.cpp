@@ -28,7 +28,7 @@ void StartBattle(Session& session, Words& words) {
   UserDataManager& player = UserDataManager::Inst();
   session.Server().ChangePlayer([&](Sandbox::Call& call) {
     const int questId = call.master.Get("m_quest_act", {{"step_id", stepId}}).at("quest_id");
-    Json& progress = Sandbox::BeginQuest(call, questId, partyId, supplies);
+    Json& progress = Sandbox::BeginQuest(call, questId, departure.partyId, departure.supplies);
     Sandbox::EnterStep(call, progress, stepId);
     player.SetUserQuestProgress(progress);
   });
