@@ -23,6 +23,7 @@ using SortType = ItemListModel::SortType;
 constexpr int ITEMS_PER_PAGE = 20;
 constexpr int COLUMNS = 4;
 constexpr int TAB_MARGIN = 16;
+constexpr char UNSORTED_CAPTION[] = "並び替え";
 
 struct ListLayout {
   struct Tab {
@@ -102,6 +103,7 @@ void ItemListView::CreateTab() {
 void ItemListView::SetUpSorting() {
   _sortType = SortType::NONE;
   _isAscendingOrder = false;
+  _partsSortButton->Init(UNSORTED_CAPTION);
 
   const std::vector<std::string> texts = LayoutOf(_model->Category()).sortTexts;
   const Ref<PopupCommonSort> popup = PopupCommonSort::Create();
