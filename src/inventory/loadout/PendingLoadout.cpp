@@ -61,7 +61,7 @@ std::optional<PendingLoadout::Slot> PendingLoadout::SlotOf(const OwnedPiece& pie
   return std::nullopt;
 }
 
-void PendingLoadout::Put(Slot slot, const OwnedPiece& piece) {
+void PendingLoadout::Put(Slot slot, OwnedPiece piece) {
   if (const auto before = SlotOf(piece)) Remove(*before);
   _pieces[slot] = piece;
 }

@@ -52,7 +52,7 @@ class PendingLoadout {
   const OwnedPiece* PieceIn(Slot slot) const;
   std::optional<Slot> SlotOf(const OwnedPiece& piece) const;
   /// Takes the piece out of any other slot.
-  void Put(Slot slot, const OwnedPiece& piece);
+  void Put(Slot slot, OwnedPiece piece);
   void Remove(Slot slot) { _pieces.erase(slot); }
   /// Replaces the pieces of a kind with those of the ids, in slot order. What the player does not own leaves a gap.
   void Propose(EEquipmentType type, const std::vector<int>& pieceIDs);
