@@ -14,6 +14,7 @@ class TownTopParamTest : public VeteranFixture {
   void Stock(ETownDate facility, int id, EItemCategory category, int resourceID, int saleClass) {
     const auto stock = std::make_shared<shop_stocks>(category, resourceID, false);
     stock->id = id;
+    stock->resource_id = resourceID;
     stock->sale_class_id = saleClass;
     const std::string key = TownTopParam::StockKey(facility, id);
     town.ShopItemIDDic[facility].push_back(key);
