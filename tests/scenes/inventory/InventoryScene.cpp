@@ -47,8 +47,11 @@ class InventoryScene : public Component {
     const auto checked = [this](const TownItemPtr& line) { Report("check", line->RARITY, line->SELECT_AMOUNT); };
     _cards[0]->Init_TownIcon(TownShopPage::SELL, EQUIPMENT_WEAPON, Line(EQUIPMENT_WEAPON, 1003, 1), {},
                              {this, checked});
+    _cards[2]->Init_TownIcon(TownShopPage::SELL, EQUIPMENT_WEAPON, Line(EQUIPMENT_WEAPON, 1002, 3), {}, {});
     _cards[1]->Init_GuildShopIcon(shop_stocks(MATERIAL, 226, false), {}, {});
 
+    _cells[1]->Init_QuestItem(MATERIAL, 201, 3);
+    _cells[1]->Init_TownIcon(EQUIPMENT_WEAPON, *Line(EQUIPMENT_WEAPON, 1003, 1), "リオ", {});
     _cells[0]->Init_PictureBookEnemy("グレイウルフ", 201, 100, {});
     _icons[0]->SetItemData(2);
     _icons[1]->SetItemData(QUEST_ITEM, 30201, 5);
