@@ -77,4 +77,10 @@ bool IsReleased(const Call& call, int questId) {
                                           : std::ranges::all_of(before, isCleared);
 }
 
+void IncludeQuestMenu(Call& call) {
+  call.reply["chapter_list"] = OpenChapters(call);
+  call.reply["user_memory_stone"] = call.account.Table("user_memory_stone");
+  call.reply["user_item_quest"] = StocksOf(call, "user_item_quest");
+}
+
 }  // namespace VL::Sandbox

@@ -19,5 +19,7 @@ void RecordClear(Call& call, int questId);
 Json OpenChapters(const Call& call);
 /// Whether its chapter is open and the acts before it are cleared.
 bool IsReleased(const Call& call, int questId);
+/// Puts in the reply what the quest menus show and a quest changes: the open chapters, memory stones and supplies.
+void IncludeQuestMenu(Call& call);
 
 }  // namespace VL::Sandbox

@@ -48,6 +48,7 @@ void QuestRecords(const Json& reply) {
   Records(reply);
   if (const auto chapters = SafeLoad<JsonList>(reply, "chapter_list")) Player().SetChapterList(*chapters);
   if (const auto stones = SafeLoad<JsonList>(reply, "user_memory_stone")) Player().SetQuestMemoryStone(*stones);
+  SetIfPresent<user_item>(reply, "user_item_quest");
 
   OrderedMap<int, int> clearCounts;
   for (const Json& quest : SafeLoad<JsonList>(reply, "clear_count_list")) {
@@ -59,7 +60,6 @@ void QuestRecords(const Json& reply) {
 void QuestMenu(const Json& reply) {
   QuestRecords(reply);
   Player().SetUserQuestProgress(SafeLoad<Json>(reply, "user_quest_progress"));
-  SetIfPresent<user_item>(reply, "user_item_quest");
 }
 
 void QuestStart(const Json& reply) {

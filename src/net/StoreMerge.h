@@ -15,9 +15,9 @@ void Nothing(const Json& reply);
 /// fills, given as one record or as a list. A new status also refreshes the header.
 void Records(const Json& reply);
 
-/// Also the chapter list, the clear counts and the memory stones.
+/// Also the chapter list, the clear counts, the memory stones, and the quest items as the item table.
 void QuestRecords(const Json& reply);
-/// Those, the server's quest in progress, and the quest items as the item table.
+/// Those, and the server's quest in progress.
 void QuestMenu(const Json& reply);
 /// Also the new quest in progress.
 void QuestStart(const Json& reply);

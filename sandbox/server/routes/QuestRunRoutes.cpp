@@ -101,10 +101,7 @@ void Next(Call& call) {
 
   call.Include("user_status");
   call.reply[PROGRESS] = call.account[stepId == END_OF_ACT ? LAST_RESULT : PROGRESS];
-  if (stepId == END_OF_ACT) {
-    call.reply["chapter_list"] = OpenChapters(call);
-    call.reply["user_memory_stone"] = call.account.Table("user_memory_stone");
-  }
+  if (stepId == END_OF_ACT) IncludeQuestMenu(call);
 }
 
 void Retire(Call& call) {
@@ -113,6 +110,7 @@ void Retire(Call& call) {
   LeaveQuest(call);
   call.account.Take(BEFORE_MOVE);
   call.reply[PROGRESS] = nullptr;
+  IncludeQuestMenu(call);
 }
 
 const Routes ROUTES = {
