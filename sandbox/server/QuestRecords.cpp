@@ -70,6 +70,8 @@ Json OpenChapters(const Call& call) {
 bool IsReleased(const Call& call, int questId) {
   const Json& act = call.master.Get("m_quest_chapter", {{"quest_id", questId}});
   if (!IsChapterOpen(call, act.at("quest_chapter_id"))) return false;
+  // The client offers such an act from the start.
+  if (call.master.Get("m_quest", questId).at("quest_detail_id") == 1) return true;
   const std::vector<int> before = SplitIds(act.at("prev_quest_id"));
   const auto isCleared = [&](int id) { return ClearCount(call, id) > 0; };
   const int term = act.at("lock_flag");

@@ -110,6 +110,16 @@ void FoldSigns(Call& call, const EquipmentKind& kind, Json& piece) {
   WriteValues(piece, sum);
 }
 
+/// The sum of one value over all that a character wears.
+int Worn(Call& call, int characterId, const char* column) {
+  int sum = 0;
+  for (const Json& slot : SelectRows(call.account.Table(SLOTS), {{"character_id", characterId}})) {
+    const auto [piece, row] = PieceIn(call, slot);
+    sum += SafeLoad<int>(slot, column) + SafeLoad<int>(piece, column) + SafeLoad<int>(row, column);
+  }
+  return std::max(sum, 0);
+}
+
 }  // namespace
 
 const EquipmentKind& EquipmentKind::Of(EItemCategory category) { return KindWith(&EquipmentKind::category, category); }
@@ -154,12 +164,23 @@ void AddExperience(Call& call, int characterId, int exp) {
 }
 
 int MaxHp(Call& call, int characterId) {
-  int worn = 0;
-  for (const Json& slot : SelectRows(call.account.Table(SLOTS), {{"character_id", characterId}})) {
-    const auto [piece, row] = PieceIn(call, slot);
-    worn += SafeLoad<int>(slot, "hp") + SafeLoad<int>(piece, "hp") + SafeLoad<int>(row, "hp");
+  const API::user_character character(Character(call, characterId));
+  return character.GetHP(&CharacterRow(call, characterId)) + Worn(call, characterId, "hp");
+}
+
+int Power(Call& call, int characterId) {
+  constexpr int STATUS_TO_DOUBLE = 40;
+  const API::user_character character(Character(call, characterId));
+  const StructCharacter* row = &CharacterRow(call, characterId);
+  const std::pair<const char*, int> governed[] = {{"attack", character.GetStrength(row)},
+                                                  {"defense", character.GetToughness(row)},
+                                                  {"magic_attack", character.GetMagic(row)},
+                                                  {"magic_defense", character.GetMind(row)}};
+  int power = 0;
+  for (const auto& [column, status] : governed) {
+    power += Worn(call, characterId, column) * (STATUS_TO_DOUBLE + status) / STATUS_TO_DOUBLE;
   }
-  return API::user_character(Character(call, characterId)).GetHP(&CharacterRow(call, characterId)) + std::max(worn, 0);
+  return power;
 }
 
 Json& AddEquipment(Call& call, EItemCategory category, int masterId) {

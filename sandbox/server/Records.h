@@ -15,6 +15,8 @@ void AddExperience(Call& call, int characterId, int exp);
 int ExperienceFor(const Call& call, int characterId, int level);
 /// With everything that the character wears, as the client works it out.
 int MaxHp(Call& call, int characterId);
+/// Close to the power that the client shows for a character, which is enough to rank them.
+int Power(Call& call, int characterId);
 
 /// The names that differ between weapons, armour and accessories.
 struct EquipmentKind {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/DictionaryExtension.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "platform/CacheSystem.h"
 #include "player/UserDataManager.h"
@@ -18,15 +19,16 @@ void UserDataManager::UserQuestProgressSave() const {
 }
 
 bool UserDataManager::UserQuestProgressLoad() {
-  try {
-    if (auto saved = CacheSystem::Load<user_quest_progress>(TempFileName)) {
-      _user_quest_progress = std::make_shared<user_quest_progress>(std::move(*saved));
-    }
+  if (auto saved = CacheSystem::Load<user_quest_progress>(TempFileName)) {
+    _user_quest_progress = std::make_shared<user_quest_progress>(std::move(*saved));
     return true;
-  } catch (const std::exception&) {
-    LogError("client_data_is_crush.");
-    return false;
   }
+  // Damaged contents give way to the server's record and are saved over. A file that cannot even be opened would not
+  // be.
+  const std::filesystem::path file = CacheSystem::ToPath(TempFileName);
+  if (!Files::Exists(file) || Files::Read(file)) return true;
+  LogError("client_data_is_crush.");
+  return false;
 }
 
 void UserDataManager::UserQuestProgressClear() {

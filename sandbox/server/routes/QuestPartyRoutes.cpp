@@ -54,13 +54,13 @@ void Set(Call& call) {
   SetLineUp(call, Party(call), lineUp);
 }
 
-// Only a proposal. The sandbox takes a character's HP, which grows with level and equipment, for its strength.
+// Only a proposal: nothing is stored.
 void SetAuto(Call& call) {
   Party(call);
   std::vector<std::pair<int, int>> ranking;
   for (const Json& character : call.account.Table("user_character")) {
     const int id = character.at("character_id");
-    if (call.master.Get("m_character", id).at("dynamis_deck_limit_id") != 0) ranking.emplace_back(MaxHp(call, id), id);
+    if (call.master.Get("m_character", id).at("dynamis_deck_limit_id") != 0) ranking.emplace_back(Power(call, id), id);
   }
   std::ranges::sort(ranking, std::greater());
   call.reply["main_character_ids"] = Json::array();

@@ -49,7 +49,9 @@ APIRequest& APIManager::SendQuestStepClearApi(int questId, int battleResult, con
                        StoreMerge::ExceptCharacters(StoreMerge::Records));
 }
 
-APIRequest& APIManager::SendQuestRetireApi(int questId) { return Call("/quest/retire", {{"quest_id", questId}}, StoreMerge::QuestRecords); }
+APIRequest& APIManager::SendQuestRetireApi(int questId) {
+  return Call("/quest/retire", {{"quest_id", questId}}, StoreMerge::QuestRecords);
+}
 
 APIRequest& APIManager::SendQuestRetireErrorApi(int questId) {
   return Call("/quest/retire_error", {{"quest_id", questId}});

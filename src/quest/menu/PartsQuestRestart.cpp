@@ -11,8 +11,8 @@ const RegisterComponent<PartsQuestRestart> REGISTRATION("PartsQuestRestart");
 }
 
 void PartsQuestRestart::Bind(Binder& children) {
-  children.Get<Button>(".").OnClick(this,
-                                    [this] { MVPManager::Inst().CallQuestCancel({this, &PartsQuestRestart::Refresh}); });
+  children.Get<Button>(".").OnClick(
+      this, [this] { MVPManager::Inst().CallQuestCancel({this, &PartsQuestRestart::Refresh}); });
 }
 
 void PartsQuestRestart::Refresh() { SetActive(UserDataManager::Inst()._user_quest_progress != nullptr); }

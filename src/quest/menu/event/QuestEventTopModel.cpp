@@ -29,9 +29,10 @@ EContentClass ClassOf(const ScreenContext& context) {
 void QuestEventTopModel::SetData(bool, const ScreenContext& context) {
   using enum DBNames;
   defaultClassID = ClassOf(context);
-  DBManager::Inst().Load({m_character, m_quest, m_quest_act_condition, m_quest_act_map, m_quest_act, m_quest_chapter,
-                          m_quest_drop_item, m_quest_first_reward, m_quest_part, m_quest_condition, m_quest_date, m_illust},
-                         {this, &QuestEventTopModel::CollectChapters});
+  DBManager::Inst().Load(
+      {m_character, m_quest, m_quest_act_condition, m_quest_act_map, m_quest_act, m_quest_chapter, m_quest_drop_item,
+       m_quest_first_reward, m_quest_part, m_quest_condition, m_quest_date, m_illust},
+      {this, &QuestEventTopModel::CollectChapters});
 }
 
 void QuestEventTopModel::CollectChapters() {

@@ -32,15 +32,18 @@ TabType TabOf(EContentClass contentClass) {
 }  // namespace
 
 void QuestEventTopView::Bind(Binder& children) {
-  children(_titleText, "plate/label")(_eventMainView, "eventList")(_otherMainView, "otherList")(_mainBanner, "mainBanner");
-  children(_tabs[0], "eventTab")(_tabs[1], "characterTab")(_tabs[2], "requestTab")(_questRestartButton, "restartButton");
+  children(_titleText, "plate/label")(_eventMainView, "eventList")(_otherMainView, "otherList")(_mainBanner,
+                                                                                                "mainBanner");
+  children(_tabs[0], "eventTab")(_tabs[1], "characterTab")(_tabs[2], "requestTab")(_questRestartButton,
+                                                                                   "restartButton");
 }
 
 void QuestEventTopView::SetData(const QuestEventTopModel& model) {
   CreateEventQuest(model._eventList);
   CleateCharaQuest(model._storyList);
   CreateRequestQuest(model._requestList);
-  for (size_t i = 0; i < _tabs.size(); ++i) _tabs[i]->Init(0, {this, [this, i] { SelectTab(static_cast<TabType>(i)); }});
+  for (size_t i = 0; i < _tabs.size(); ++i)
+    _tabs[i]->Init(0, {this, [this, i] { SelectTab(static_cast<TabType>(i)); }});
   _questRestartButton->Refresh();
   SelectTab(TabOf(model.defaultClassID));
 }
@@ -80,7 +83,9 @@ void QuestEventTopView::CreateRequestQuest(const Chapters& requestList) {
 }
 
 Action<> QuestEventTopView::Entering(const StructQuest& quest, EContentClass enterAs) {
-  return {this, [enterAs, chapterID = quest.quest_chapter_id] { MVPManager::Inst().CallQuestSelect(ToInt(enterAs), chapterID); }};
+  return {this, [enterAs, chapterID = quest.quest_chapter_id] {
+            MVPManager::Inst().CallQuestSelect(ToInt(enterAs), chapterID);
+          }};
 }
 
 void QuestEventTopView::SelectTab(TabType tabType) {

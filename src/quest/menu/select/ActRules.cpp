@@ -39,7 +39,8 @@ bool IsChapterRelease(int checkQuestID) {
 
 bool IsShown(int questID) {
   const StructQuest* quest = DBManager::Inst().GetQuest_ID(questID);
-  if (!quest || !(IsCleared(questID) || IsChapterRelease(questID) || quest->quest_detail_id == SHOWN_EARLY)) return false;
+  if (!quest || !(IsCleared(questID) || IsChapterRelease(questID) || quest->quest_detail_id == SHOWN_EARLY))
+    return false;
   const auto conditions = DBManager::Inst().GetQuestCondition_QuestID(questID);
   return std::ranges::count(conditions, HIDING_CONDITION, &StructQuestCondition::condition_id) == 0 ||
          ExStructQuestCondition::IsConditionRelease(questID, false);

@@ -9,13 +9,13 @@ namespace {
 
 using enum DBNames;
 
-const std::vector<DBNames> TABLES{
-    m_quest_act_condition, m_quest_act_map, m_quest_act, m_quest_chapter, m_quest_drop_item, m_quest_first_reward,
-    m_quest_part, m_quest, m_quest_condition, m_character, m_character_element, m_character_job, m_equipment_weapon,
-    m_skill_quest, m_skill_quest_lv, m_dynamis, m_dynamis_growth, m_illust, m_item, m_item_material,
-    // For whatever else an act may yield, and what the members wear.
-    m_equipment_armor, m_equipment_accessory, m_item_sign, m_item_ability_panel, m_quest_memory_stone,
-    m_quest_memory_stone_control};
+const std::vector<DBNames> TABLES{m_quest_act_condition, m_quest_act_map, m_quest_act, m_quest_chapter,
+                                  m_quest_drop_item, m_quest_first_reward, m_quest_part, m_quest, m_quest_condition,
+                                  m_character, m_character_element, m_character_job, m_equipment_weapon, m_skill_quest,
+                                  m_skill_quest_lv, m_dynamis, m_dynamis_growth, m_illust, m_item, m_item_material,
+                                  // For whatever else an act may yield, and what the members wear.
+                                  m_equipment_armor, m_equipment_accessory, m_item_sign, m_item_ability_panel,
+                                  m_quest_memory_stone, m_quest_memory_stone_control};
 
 }  // namespace
 

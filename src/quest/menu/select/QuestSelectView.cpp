@@ -100,8 +100,9 @@ void QuestSelectView::ShowHeadings(const QuestSelectModel& model) {
   }
   const bool isPiece =
       quest->content_class_id == EContentClass::MEMORY_STONE && model._memoryStoneType == QuestMenu::WITH_PIECE;
-  _title->SetText(isPiece ? ResourceContents::GetContentData(EItemCategory::MEMORY_STONE_PIECE, part->quest_chapter_id).name
-                          : std::string(part->chapter_name));
+  _title->SetText(isPiece
+                      ? ResourceContents::GetContentData(EItemCategory::MEMORY_STONE_PIECE, part->quest_chapter_id).name
+                      : std::string(part->chapter_name));
   _questTypeText->SetText(ClassLabel(quest->content_class_id));
   _number->SetText(std::to_string(part->no));
 }

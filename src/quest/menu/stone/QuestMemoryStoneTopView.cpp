@@ -15,7 +15,9 @@
 namespace VL {
 namespace {
 
-void OpenHelp(bool canClose) { PopupHelpWindow::Open(TUTORIAL_PAGE::MEMORY_STONE, "メモリーストーンの使い方", canClose); }
+void OpenHelp(bool canClose) {
+  PopupHelpWindow::Open(TUTORIAL_PAGE::MEMORY_STONE, "メモリーストーンの使い方", canClose);
+}
 
 }  // namespace
 

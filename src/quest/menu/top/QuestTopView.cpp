@@ -62,7 +62,8 @@ void QuestTopView::LoadPictures() {
   _questImage.pictures.clear();
   _questBG.pictures.clear();
   for (int index = 0; index < KINDS; ++index) {
-    const std::string file = QuestTopModel::IllustrationFile(DETAIL_DATA[index], UserDataManager::Inst().GetSystemTime());
+    const std::string file =
+        QuestTopModel::IllustrationFile(DETAIL_DATA[index], UserDataManager::Inst().GetSystemTime());
     QueuePicture(_questImage, index, file);
     if (const auto background = QuestTopModel::BackgroundFile(file)) QueuePicture(_questBG, index, *background);
   }

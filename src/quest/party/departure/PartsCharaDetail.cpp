@@ -14,7 +14,8 @@ const RegisterComponent<PartsCharaDetail> REGISTRATION("PartsCharaDetail");
 }
 
 void PartsCharaDetail::Bind(Binder& children) {
-  children(_chara, "face")(_characterData, "statusPage")(_skillData, "skillPage")(_name, "characterName")(_lvValue, "lv");
+  children(_chara, "face")(_characterData, "statusPage")(_skillData, "skillPage")(_name, "characterName")(_lvValue,
+                                                                                                          "lv");
   children(_hpValue, "hp/value")(_strValue, "attack/value")(_defValue, "defense/value");
   children(_magicStrValue, "magicAttack/value")(_magicDefValue, "magicDefense/value");
   const auto bindSkill = [&](Skill& skill, const std::string& row) {
@@ -46,7 +47,8 @@ void PartsCharaDetail::SetSkill(int characterID, int level) {
   }
   const StructDynamis* dynamis = DBManager::Inst().GetDynamis_CharacterID(characterID);
   if (!dynamis) return _dynamisSkill.Show(0, 0);
-  _dynamisSkill.Show(dynamis->quest_skill_id, StatusCalclator::GetDynamisStatus(characterID, level).dynamis_quest_skill_lv);
+  _dynamisSkill.Show(dynamis->quest_skill_id,
+                     StatusCalclator::GetDynamisStatus(characterID, level).dynamis_quest_skill_lv);
 }
 
 void PartsCharaDetail::Skill::Show(int skillID, int level) const {

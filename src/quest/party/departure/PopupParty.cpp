@@ -29,7 +29,8 @@ int& SelectedParty() { return PlayerInfo::Inst().selectPartyIndex; }
 
 void PopupParty::Bind(Binder& children) {
   children(_partyScrollView, "parties")(_partsPartyItemSet, "supplies")(_totalBP, "totalPower");
-  children(_startButton, "startButton")(_lockButton, "lockButton")(_lockInfoBase, "lockBase")(_lockInfoText, "lockText");
+  children(_startButton, "startButton")(_lockButton, "lockButton")(_lockInfoBase, "lockBase")(_lockInfoText,
+                                                                                              "lockText");
   _partyScrollView->onEndDragCallback = {this, &PopupParty::OnPartyChanged};
   _startButton->OnClick(this, &PopupParty::QuestStartProcess);
   _lockButton->OnClick(this, &PopupParty::ShowLockInfo);
@@ -88,7 +89,9 @@ void PopupParty::InitLockInfo() {
   _startButton->SetActive(isMet);
 }
 
-void PopupParty::SetTotalBP() { _totalBP->SetText(fmt::format("総戦力：{}", QuestParties::TotalPower(SelectedParty()))); }
+void PopupParty::SetTotalBP() {
+  _totalBP->SetText(fmt::format("総戦力：{}", QuestParties::TotalPower(SelectedParty())));
+}
 
 void PopupParty::ShowLockInfo() {
   constexpr float FADE = 0.2f, STAY = 2;

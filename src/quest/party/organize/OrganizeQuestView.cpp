@@ -31,7 +31,8 @@ void OpenHelp(bool canClose) { PopupHelpWindow::Open(TUTORIAL_PAGE::ORGANIZE_QUE
 
 void OrganizeQuestView::Bind(Binder& children) {
   children(_partyLeftButton, "leftArrow")(_partyRightButton, "rightArrow")(_okButton, "okButton");
-  children(_partyScrollRect, "parties")(_partsPartyDic, "party")(_tipsBG, "tipsBG")(_partySelectLine, "partySelectLine");
+  children(_partyScrollRect, "parties")(_partsPartyDic, "party")(_tipsBG, "tipsBG")(_partySelectLine,
+                                                                                    "partySelectLine");
   children(_partyName, "partyName")(_totalPower, "totalPower")(_scrollObjectPool, "characters");
   children(_filterTitleText, "filterTitle")(_filterNumbersText, "filterNumbers")(_partsSortButton, "sort");
   _partyLeftButton->OnClick(this, [this] { StepParty(-1); });
@@ -50,7 +51,8 @@ void OrganizeQuestView::Init(BPresenter& presenter) {
   _scrollObjectPool->Init(SCROLL_ITEM_SIZE, 1, "PartsOrganizeSelectCharacter", false);
   _partyScrollRect->onEndDragCallback = {this, &OrganizeQuestView::OnPageChanged};
   for (const Ref<PartsOrganizeQuestParty>& strip : _partsPartyDic) {
-    strip->SetSelectChangeEvent({this, &OrganizeQuestView::SelectPartyCharacter}, {this, &OrganizeQuestView::SwapPartyMember});
+    strip->SetSelectChangeEvent({this, &OrganizeQuestView::SelectPartyCharacter},
+                                {this, &OrganizeQuestView::SwapPartyMember});
   }
 }
 
@@ -58,7 +60,8 @@ void OrganizeQuestView::SetData(const OrganizeQuestModel& model) {
   if (!PopupHelpWindow::IsAlreadyRead(TUTORIAL_PAGE::ORGANIZE_QUEST)) OpenHelp(false);
   _origin = model._origin;
   _sortParam = std::make_shared<PopupSortCharacterListParam>(
-      PopupSortCharacterListParam::Source{this, [] { return UserDataManager::Inst().GetCharacters(UserDataManager::DYNAMIS_CHARACTERS); }},
+      PopupSortCharacterListParam::Source{
+          this, [] { return UserDataManager::Inst().GetCharacters(UserDataManager::DYNAMIS_CHARACTERS); }},
       PopupSortCharacterListParam::Sorted{this, &OrganizeQuestView::OnSorted});
   for (int i = 0; i < PARTIES; ++i) _partsPartyDic[i]->SetParty(_sortParam->_sortType, PartyDraft::Stored(i + 1));
   SetEdit(false);
@@ -106,7 +109,8 @@ void OrganizeQuestView::UpdateFilterNumber(int now, int max) {
 }
 
 void OrganizeQuestView::MarkCells() {
-  for (const Ref<Node>& node : _scrollObjectPool->scrollObjectList()) MarkCell(*node->GetComponent<PartsOrganizeSelectCharacter>());
+  for (const Ref<Node>& node : _scrollObjectPool->scrollObjectList())
+    MarkCell(*node->GetComponent<PartsOrganizeSelectCharacter>());
 }
 
 void OrganizeQuestView::MarkCell(PartsOrganizeSelectCharacter& cell) const {

@@ -26,7 +26,7 @@ void OrganizeQuestView::SelectCharacter(int character_id) {
 bool OrganizeQuestView::SelectPartyCharacter(std::optional<PartyData> member) {
   if (!member) {
     // A swap has cleared the pick by now, so one that is left was tapped twice.
-    _selectData && _draft.RemovePartyMember(*_selectData) ? OnEdited() : UpdatePartyInfo();
+    _selectData&& _draft.RemovePartyMember(*_selectData) ? OnEdited() : UpdatePartyInfo();
     return false;
   }
   if (_selectCharacterID != 0) {
@@ -61,8 +61,8 @@ void OrganizeQuestView::OnStored() {
 
 void OrganizeQuestView::Confirm(const char* title, const char* question, Action<Ref<PopupDialogSmall>> send) {
   const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
-  dialog->Init(title, Strings::Format(question, QuestParties::NameOf(_selectPartyID)), {this, [send, dialog] { send(dialog); }},
-               {dialog, [dialog] { dialog->CloseAndDestroy(); }});
+  dialog->Init(title, Strings::Format(question, QuestParties::NameOf(_selectPartyID)),
+               {this, [send, dialog] { send(dialog); }}, {dialog, [dialog] { dialog->CloseAndDestroy(); }});
   dialog->CallOpenPopup();
 }
 
@@ -106,9 +106,9 @@ void OrganizeQuestView::Disband() {
 void OrganizeQuestView::Rename() {
   const Ref<PopupNameEdit> popup = PopupNameEdit::Create();
   popup->InitQuestPartyName(_selectPartyID, _partyName->GetText(), {this, [this, popup](const std::string& name) {
-                              _partyName->SetText(name);
-                              popup->CloseAndDestroy();
-                            }});
+                                                                      _partyName->SetText(name);
+                                                                      popup->CloseAndDestroy();
+                                                                    }});
   popup->CallOpenPopup();
 }
 
@@ -121,8 +121,10 @@ void OrganizeQuestView::Copy() {
   std::ranges::sort(candidates);
   const Ref<PopupOrganizeQuestCopyParty> popup = PopupOrganizeQuestCopyParty::Create();
   popup->Init(_selectPartyID, candidates, {this, [this, candidates](int index) {
-    APIManager::Inst().SendQuestPartyCopyApi(candidates[index], _selectPartyID).Then(this, &OrganizeQuestView::OnStored);
-  }});
+                                             APIManager::Inst()
+                                                 .SendQuestPartyCopyApi(candidates[index], _selectPartyID)
+                                                 .Then(this, &OrganizeQuestView::OnStored);
+                                           }});
   popup->CallOpenPopup();
 }
 

@@ -9,7 +9,7 @@
 namespace VL {
 
 void PartsOrganizeCharacter::Bind(Binder& children) {
-  children(_buttonEvent, "touch");
+  children(_buttonEvent, ".");
   _buttonEvent->onDown.Add(this, [this] {
     SearchCancel();
     _isLongTouch = false;

@@ -17,7 +17,7 @@ class PartsOrganizeCharacter : public PartsBase {
  protected:
   explicit PartsOrganizeCharacter(float longPressDelay) : _longPressDelay(longPressDelay) {}
 
-  /// Listens to the `<touch>` of the id "touch".
+  /// Listens to the `TouchArea` on the part's own node.
   void Bind(Binder& children) override;
   virtual void UpdateView(int characterID) = 0;
   virtual void OnTap() = 0;

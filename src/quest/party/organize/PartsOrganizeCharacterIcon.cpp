@@ -22,7 +22,7 @@ constexpr float SELECTED_Y = -125;
 void PartsOrganizeCharacterIcon::Bind(Binder& children) {
   PartsOrganizeCharacter::Bind(children);
   children(_emptyIcon, "empty")(_member, "member")(_characterImage, "face")(_characterSelect, "selectFrame");
-  children(_rarityImage, "rarity")(_speciesImage, "species")(_cover, "touch")(_valueText, "value");
+  children(_rarityImage, "rarity")(_speciesImage, "species")(_cover, "cover")(_valueText, "value");
 }
 
 void PartsOrganizeCharacterIcon::SetCharaIcon(int index, int characterID, Callback<bool(int)> selectCharacter) {
