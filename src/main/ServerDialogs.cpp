@@ -35,6 +35,8 @@ void ServerDialogs::OpenDialog(Dialog dialog) {
   StartTask(ShowUntilAnswered([dialog = std::move(dialog)](Action<> onAnswered) {
     const Ref<PopupDialogSmall> popup = Popup::Create<PopupDialogSmall>(false);
     popup->GetNode().SetName(DIALOG_NAME);
+    // A screen may open a popup of its own in answer to the same failure.
+    popup->GetNode().SetSortingOrder(MVPManager::FRONT_ORDER - 1);
     popup->Init(dialog.title, dialog.message, Closing(popup, dialog.onOk, onAnswered, dialog.onClosed),
                 dialog.onCancelled ? Closing(popup, {}, onAnswered, dialog.onCancelled) : Action<>());
     return popup;

@@ -76,6 +76,7 @@ void QuestBattlePresenter::OnSetData() {
   _view.InitUI(_model);
   SetStage();
   SetActive(true);
+  if (!_isInit) _view.TurnDial();
   StartTask(CoBattle());
 }
 

@@ -63,7 +63,7 @@ void QuestBattleView::InitUI(QuestBattleModel& model, bool reload) {
   SetEnemySkillName("");
   _attackerCircle->SetActive(false);
   _skillDetail->SetActive(false);
-  _questBoostTurn->Init(model._battleData._boostTurnData);
+  if (!reload) _questBoostTurn->Init(model._battleData._boostTurnData);
   _questBattleCharaSelect->Init({&model, &QuestBattleModel::MemberSort}, model.GetMemberCharacter(),
                                 model.GetSubCharacter());
   InitCommandBar();

@@ -51,6 +51,8 @@ class QuestBattleView : public BView {
   // The phases of a turn: QuestBattleViewPhases.cpp. One that ends without calling back is to be run again.
 
   Task TurnReset(int turn);
+  /// Brings the dial round to the present turn.
+  void TurnDial();
   Task TeamCommand(Action<> battleCB);
   /// `dynamisCB` gets the character's id when it has switched its dynamis on, and 0 when off. Without `isReset` the
   /// input goes on from where it was.

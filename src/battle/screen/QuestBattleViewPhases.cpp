@@ -45,16 +45,17 @@ Task QuestBattleView::TurnReset(int turn) {
   _command->SetDynamisMode(false);
   _command->SetBottom(BottomMode::COMMAND_DISABLE);
 
-  const BoostWindow boosts = _model->_battleData._boostTurnData;
-  _questBoostTurn->Init(boosts);
-  const Action<> turnDial{this, [this, turn, boosts] {
-                            _questBoostTurn->SetTurn(std::to_string(turn));
-                            _questBoostTurn->Rotation(boosts[QuestBattleData::THIS_TURN]);
-                          }};
+  _questBoostTurn->Init(_model->_battleData._boostTurnData);
   const Ref<PartsTurnEffect> banner = PartsTurnEffect::CreateTurnEffect();
-  banner->CallTurnChange(turn, turnDial, {banner, &PartsTurnEffect::DestroyNode});
+  banner->CallTurnChange(turn, {this, &QuestBattleView::TurnDial}, {banner, &PartsTurnEffect::DestroyNode});
   co_await Until([banner] { return !banner; });
   _command->SetBottom(BottomMode::COMMAND_ACTIVE);
+}
+
+void QuestBattleView::TurnDial() {
+  const QuestBattleData& battle = _model->_battleData;
+  _questBoostTurn->SetTurn(std::to_string(battle._turnCount));
+  _questBoostTurn->Rotation(battle._boostTurnData[QuestBattleData::THIS_TURN]);
 }
 
 Task QuestBattleView::TeamCommand(Action<> battleCB) {
