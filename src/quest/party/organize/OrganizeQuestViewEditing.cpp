@@ -117,8 +117,6 @@ void OrganizeQuestView::Copy() {
   for (const auto& party : UserDataManager::Inst().GetQuestPartys()) {
     if (party->party_id != _selectPartyID) candidates.push_back(party->party_id);
   }
-  // The store moves a party to its end whenever it changes.
-  std::ranges::sort(candidates);
   const Ref<PopupOrganizeQuestCopyParty> popup = PopupOrganizeQuestCopyParty::Create();
   popup->Init(_selectPartyID, candidates, {this, [this, candidates](int index) {
                                              APIManager::Inst()
