@@ -80,6 +80,8 @@ void ServerDialogs::Redirect(int screen) {
   const bool isScreen =
       screen > static_cast<int>(EUINames::INVALID) && screen <= static_cast<int>(EUINames::UIOtherTop);
   if (isScreen) MVPManager::CallRedirect(static_cast<EUINames>(screen));
+  // With nowhere to go, the screen that stays must ask again for whatever it was waiting for.
+  if (!MVPManager::Inst().IsChanging()) Reload();
 }
 
 void ServerDialogs::Reload() { MVPManager::Reload(); }

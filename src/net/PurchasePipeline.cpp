@@ -41,14 +41,14 @@ void PurchasePipeline::PurchaserInitialize() {
 }
 
 void PurchasePipeline::CallPurchase(const std::string& productId, Action<int> callback) {
-  if (productId.empty() || _currentId != 0) {
+  if (productId.empty() || _userActionID != 0) {
     if (_isShoping) callback(productId.empty() ? PRODUCT_ID_ERROR : TASK_HEAVY);
     return;
   }
   _callback = std::move(callback);
-  _currentId = Add({.product_id = productId});
-  Log(fmt::format("StartPurchase:{}", _currentId));
-  Advance(_currentId);
+  _userActionID = Add({.product_id = productId});
+  Log(fmt::format("StartPurchase:{}", _userActionID));
+  StartPurchase(_userActionID);
 }
 
 void PurchasePipeline::PurchaserReset() {
@@ -66,69 +66,69 @@ void PurchasePipeline::LoadBillingData() {
 
 void PurchasePipeline::SaveBillingData() const {
   Json kept = Json::array();
-  for (const auto& [id, data] : _purchases) {
+  for (const auto& [id, data] : _billingList) {
     if (!data.receipt.empty()) kept.push_back(Json::array({data.product_id, data.receipt_id, data.receipt}));
   }
   CacheSystem::Save(BillingPath, kept);
 }
 
 void PurchasePipeline::PurchaseRetry() {
-  if (_purchases.empty()) Log("unnecessary retry...");
-  for (const auto& [id, data] : _purchases) {
-    if (!data.receipt.empty()) Advance(id);
+  if (_billingList.empty()) Log("unnecessary retry...");
+  for (const auto& [id, data] : _billingList) {
+    if (!data.receipt.empty()) StartPurchase(id);
   }
 }
 
 int PurchasePipeline::Add(BillingData data) {
-  _purchases[++_lastId] = std::move(data);
-  return _lastId;
+  _billingList[++_billingIndex] = std::move(data);
+  return _billingIndex;
 }
 
 // What a purchase lacks decides its next step, so a payment that nobody asked for in this run skips the store.
-void PurchasePipeline::Advance(int id) {
-  const BillingData& data = _purchases.at(id);
+void PurchasePipeline::StartPurchase(int id) {
+  const BillingData& data = _billingList.at(id);
   if (data.receipt_id.empty()) {
-    Confirm(id);
+    send_1_prepare(id);
   } else if (data.receipt.empty()) {
-    Pay(id);
+    send_2_billing(id);
   } else {
-    Report(id);
+    send_3_solution(id);
   }
 }
 
-void PurchasePipeline::Confirm(int id) {
+void PurchasePipeline::send_1_prepare(int id) {
   Log(fmt::format("send_1_prepare:{}", id));
   APIManager::Inst()
-      .SendBillingConfirmAndroidApi(_purchases.at(id).product_id, 0)
+      .SendBillingConfirmAndroidApi(_billingList.at(id).product_id, 0)
       .Then(this, [this, id](const Json& reply) { OnConfirmed(id, reply); })
-      .OnCode(this, [this, id] { Conclude(id, RECEIPT_ID_ERROR); })
-      .OnFailure(this, [this, id](const std::string& failure) { Conclude(id, CodeOf(failure, API_ERROR)); })
-      .OnDropped(this, [this, id] { Conclude(id, API_ERROR); });
+      .OnCode(this, [this, id] { CallbackWrapper(id, RECEIPT_ID_ERROR); })
+      .OnFailure(this, [this, id](const std::string& failure) { CallbackWrapper(id, CodeOf(failure, API_ERROR)); })
+      .OnDropped(this, [this, id] { CallbackWrapper(id, API_ERROR); });
 }
 
 void PurchasePipeline::OnConfirmed(int id, const Json& reply) {
   const auto receiptId = SafeLoad<std::int64_t>(reply, "receipt_id");
-  if (receiptId == 0) return Conclude(id, RECEIPT_ID_ERROR);
-  BillingData& data = _purchases.at(id);
+  if (receiptId == 0) return CallbackWrapper(id, RECEIPT_ID_ERROR);
+  BillingData& data = _billingList.at(id);
   data.receipt_id = std::to_string(receiptId);
   if (!data.receipt.empty()) SaveBillingData();
-  Advance(id);
+  StartPurchase(id);
 }
 
-void PurchasePipeline::Pay(int id) {
+void PurchasePipeline::send_2_billing(int id) {
   Log(fmt::format("send_2_billing:{}", id));
-  _awaitsStore = _purchaser && _purchaser->Purchase(_purchases.at(id).product_id);
+  _awaitsStore = _purchaser && _purchaser->Purchase(_billingList.at(id).product_id);
   if (_awaitsStore) return;
   LogError("init retry.");
-  Conclude(id, ITEM_LIST_ERROR);
+  CallbackWrapper(id, ITEM_LIST_ERROR);
 }
 
 void PurchasePipeline::OnPaid(const Store::Payment& payment) {
-  const bool isAwaited = _awaitsStore && _purchases.at(_currentId).product_id == payment.productId;
+  const bool isAwaited = _awaitsStore && _billingList.at(_userActionID).product_id == payment.productId;
   if (isAwaited) _awaitsStore = false;
-  const int id = isAwaited ? _currentId : Add({.product_id = payment.productId});
-  _purchases.at(id).receipt = payment.receipt;
-  Advance(id);
+  const int id = isAwaited ? _userActionID : Add({.product_id = payment.productId});
+  _billingList.at(id).receipt = payment.receipt;
+  StartPurchase(id);
   // Last, so that the report goes out even if the disk is full.
   SaveBillingData();
 }
@@ -136,14 +136,17 @@ void PurchasePipeline::OnPaid(const Store::Payment& payment) {
 void PurchasePipeline::OnStoreFailed(Store::PurchaseFailure reason) {
   if (!std::exchange(_awaitsStore, false)) return;
   // The shop hears at once, but the next purchase must wait for the server, however that answers.
-  const Action<> release(this, [this, id = _currentId] { Release(id); });
-  APIManager::Inst().SendBillingCancelAndroidApi(_purchases.at(_currentId).receipt_id).Then(release).Otherwise(release);
+  const Action<> release(this, [this, id = _userActionID] { Release(id); });
+  APIManager::Inst()
+      .SendBillingCancelAndroidApi(_billingList.at(_userActionID).receipt_id)
+      .Then(release)
+      .Otherwise(release);
   TellShop(reason == Store::PurchaseFailure::UserCancelled ? BACK_CALL : PURCHASE_ERROR);
 }
 
-void PurchasePipeline::Report(int id) {
+void PurchasePipeline::send_3_solution(int id) {
   Log(fmt::format("send_3_solution:{}", id));
-  const BillingData& data = _purchases.at(id);
+  const BillingData& data = _billingList.at(id);
   const Action<> keepReceipt(this, [this, id] { OnReported(id, UPDATE_ERROR); });
   APIManager::Inst()
       .SendBillingPurchaseAndroidApi(data.receipt_id, data.receipt, data.product_id)
@@ -154,24 +157,26 @@ void PurchasePipeline::Report(int id) {
 }
 
 void PurchasePipeline::OnReported(int id, ErrorCode code) {
-  if (code == SUCCESS || code == PURCHASED) {
-    _purchases.erase(id);
-    SaveBillingData();
-  }
-  Conclude(id, code);
+  if (code == SUCCESS || code == PURCHASED) DisacardReceipt(id);
+  CallbackWrapper(id, code);
 }
 
-void PurchasePipeline::Conclude(int id, ErrorCode code) {
+void PurchasePipeline::DisacardReceipt(int id) {
+  _billingList.erase(id);
+  SaveBillingData();
+}
+
+void PurchasePipeline::CallbackWrapper(int id, ErrorCode code) {
   Log(fmt::format("CallbackWrapper:{}:{}", id, static_cast<int>(code)));
-  const bool isCurrent = id == _currentId;
+  const bool isCurrent = id == _userActionID;
   Release(id);
   if (isCurrent) TellShop(code);
 }
 
 // A purchase that has been paid for stays, for the next start to report.
 void PurchasePipeline::Release(int id) {
-  if (id == _currentId) _currentId = 0;
-  std::erase_if(_purchases, [&](const auto& entry) { return entry.first == id && entry.second.receipt.empty(); });
+  if (id == _userActionID) _userActionID = 0;
+  std::erase_if(_billingList, [&](const auto& entry) { return entry.first == id && entry.second.receipt.empty(); });
 }
 
 void PurchasePipeline::TellShop(ErrorCode code) {

@@ -66,25 +66,26 @@ class PurchasePipeline : public Object, public Singleton<PurchasePipeline> {
   void PurchaseRetry();
   int Add(BillingData data);
 
-  void Advance(int id);
-  void Confirm(int id);
+  void StartPurchase(int id);
+  void send_1_prepare(int id);
   void OnConfirmed(int id, const Json& reply);
-  void Pay(int id);
+  void send_2_billing(int id);
   void OnPaid(const Store::Payment& payment);
   void OnStoreFailed(Store::PurchaseFailure reason);
-  void Report(int id);
+  void send_3_solution(int id);
   void OnReported(int id, ErrorCode code);
 
-  void Conclude(int id, ErrorCode code);
+  void DisacardReceipt(int id);
+  void CallbackWrapper(int id, ErrorCode code);
   void Release(int id);
   void TellShop(ErrorCode code);
 
   std::optional<Purchaser> _purchaser;
   /// The purchase that the player is making, and the paid ones that the server has yet to take.
-  std::map<int, BillingData> _purchases;
-  int _lastId = 0;
+  std::map<int, BillingData> _billingList;
+  int _billingIndex = 0;
   /// The purchase that the player is making, or 0.
-  int _currentId = 0;
+  int _userActionID = 0;
   bool _awaitsStore = false;
   Action<int> _callback;
 };

@@ -37,11 +37,7 @@ bool Purchaser::Purchase(const std::string& productID) {
   }
   // It may have gone on sale since the service started. The service learns of it at its next start.
   LogError("undefined item");
-  for (const auto* row : DBManager::Inst().GetBillingGoogle()) {
-    if (row->product_id != productID) continue;
-    AddProduct(productID, row->begin_at, row->end_at);
-    break;
-  }
+  AddProduct(productID);
   return false;
 }
 
@@ -58,6 +54,12 @@ void Purchaser::StartService() {
 
 void Purchaser::InitProduct() {
   for (const auto* row : DBManager::Inst().GetBillingGoogle()) AddProduct(row->product_id, row->begin_at, row->end_at);
+}
+
+void Purchaser::AddProduct(const std::string& productID) {
+  for (const auto* row : DBManager::Inst().GetBillingGoogle()) {
+    if (row->product_id == productID) return AddProduct(productID, row->begin_at, row->end_at);
+  }
 }
 
 void Purchaser::AddProduct(const std::string& productID, const std::string& beginAt, const std::string& endAt) {

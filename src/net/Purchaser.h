@@ -34,6 +34,7 @@ class Purchaser final : private Store::Listener {
  private:
   void StartService();
   void InitProduct();
+  void AddProduct(const std::string& productID);
   void AddProduct(const std::string& productID, const std::string& beginAt, const std::string& endAt);
 
   void OnInitialized() override;

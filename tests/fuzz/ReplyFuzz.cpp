@@ -1,5 +1,5 @@
 // Fuzzes: src/net/APIResponse.cpp src/net/StoreMerge.cpp src/net/replies src/player/records
-// src/player/UserDataManager.cpp src/base/DataSerializer.cpp src/base/DictionaryExtension.cpp src/base/DateTime.cpp
+// Fuzzes: src/player/UserDataManager.cpp src/base/DataSerializer.cpp src/base/DictionaryExtension.cpp src/base/DateTime.cpp
 
 // Any bytes as a server's reply: decoding, every merge and every reply record may refuse them, but must not crash.
 

@@ -1,15 +1,11 @@
 #include "net/replies/ArenaSchedule.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
 ArenaSchedule::ArenaSchedule(const Json& context) {
-  const ReplyReader read(context);
-  read("guild_battle_entries", guild_battle_entries);
-  read("battle_begin_at", battle_begin_at);
-  read("battle_end_at", battle_end_at);
-  read("is_battle_member", is_battle_member);
+  VL_READ_FIELDS(context, guild_battle_entries, battle_begin_at, battle_end_at, is_battle_member);
 }
 
 }  // namespace VL::API

@@ -1,20 +1,16 @@
 #include "net/replies/EventAchievementTop.h"
 
 #include "master/DBManager.h"
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
 EventAchievementTop::Achievements::Achievements(const Json& context) {
-  const ReplyReader read(context);
-  read("id", id);
-  read("status", status);
-  read("progress_count", progress_count);
+  VL_READ_FIELDS(context, id, status, progress_count);
 }
 
 EventAchievementTop::EventAchievementTop(const Json& context) {
-  const ReplyReader read(context);
-  read.Required("achievements", achievements);
+  FieldReader(context).Required("achievements", achievements);
 }
 
 void EventAchievementTop::Achievements::SetClearData(int achievementID) {

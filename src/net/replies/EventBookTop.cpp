@@ -1,38 +1,25 @@
 #include "net/replies/EventBookTop.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
-EventBookTop::Entry::Entry(const Json& context) {
-  const ReplyReader read(context);
-  read("created_at", created_at);
-  read("updated_at", updated_at);
-}
+EventBookTop::Entry::Entry(const Json& context) { VL_READ_FIELDS(context, created_at, updated_at); }
 
 EventBookTop::UserBook::UserBook(const Json& context) : Entry(context) {
-  const ReplyReader read(context);
-  read("resource_type", resource_type);
-  read("resource_id", resource_id);
-  read("count", count);
+  VL_READ_FIELDS(context, resource_type, resource_id, count);
 }
 
 EventBookTop::UserBookEnemy::UserBookEnemy(const Json& context) : Entry(context) {
-  const ReplyReader read(context);
-  read("enemy_id", enemy_id);
-  read("count", count);
-  read("kill_count", kill_count);
+  VL_READ_FIELDS(context, enemy_id, count, kill_count);
 }
 
 EventBookTop::UserGuardian::UserGuardian(const Json& context) : Entry(context) {
-  const ReplyReader read(context);
-  read("guardian_id", guardian_id);
-  read("lv", lv);
-  read("exp", exp);
+  VL_READ_FIELDS(context, guardian_id, lv, exp);
 }
 
 EventBookTop::EventBookTop(const Json& context) {
-  const ReplyReader read(context);
+  const FieldReader read(context);
   read.Required("user_book", user_book);
   read.Required("user_book_enemy", user_book_enemy);
   read.Required("user_guardian", user_guardian);

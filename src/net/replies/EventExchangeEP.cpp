@@ -1,12 +1,9 @@
 #include "net/replies/EventExchangeEP.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
-EventExchangeEP::EventExchangeEP(const Json& context) {
-  const ReplyReader read(context);
-  read("items", items);
-}
+EventExchangeEP::EventExchangeEP(const Json& context) { VL_READ_FIELDS(context, items); }
 
 }  // namespace VL::API

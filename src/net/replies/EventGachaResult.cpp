@@ -1,21 +1,14 @@
 #include "net/replies/EventGachaResult.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
-EventGachaResult::GachaResult::GachaResult(const Json& context) {
-  const ReplyReader read(context);
-  read("resource_id", resource_id);
-  read("app", app);
-  read("is_new", is_new);
-}
+EventGachaResult::GachaResult::GachaResult(const Json& context) { VL_READ_FIELDS(context, resource_id, app, is_new); }
 
 EventGachaResult::EventGachaResult(const Json& context) {
-  const ReplyReader read(context);
-  read("gacha_result", gacha_result);
-  read("gacha_bonuses", gacha_bonuses);
-  if (context.contains("rest_execution_count")) read("rest_execution_count", rest_execution_count);
+  VL_READ_FIELDS(context, gacha_result, gacha_bonuses);
+  if (context.contains("rest_execution_count")) VL_READ_FIELDS(context, rest_execution_count);
 }
 
 void EventGachaResult::SetCharacters(const std::vector<int>& characterIds) {

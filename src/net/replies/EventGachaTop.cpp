@@ -1,7 +1,7 @@
 #include "net/replies/EventGachaTop.h"
 
 #include "base/Strings.h"
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 namespace {
@@ -17,44 +17,24 @@ const EventGachaTop::Gachas* FindStoneGacha(const EventGachaTop::Tabs& tab, int 
 
 }  // namespace
 
-EventGachaTop::Features::Features(const Json& context) {
-  const ReplyReader read(context);
-  read("sort", sort);
-  read("character_id", character_id);
-  read("image_path", image_path);
-}
+EventGachaTop::Features::Features(const Json& context) { VL_READ_FIELDS(context, sort, character_id, image_path); }
 
 EventGachaTop::Gachas::Gachas(const Json& context) {
-  const ReplyReader read(context);
-  read("id", id);
-  read("gacha_category", gacha_category);
-  read("gacha_type", gacha_type);
-  read("name", name);
-  read("description", description);
-  read("draw_num", draw_num);
-  read("resource_id", resource_id);
-  read("price", price);
-  read("execution_count", execution_count);
-  read("rest_execution_count", rest_execution_count);
-  read("discount_type", discount_type);
-  read.Maps("gacha_bonuses", gacha_bonuses);
-  if (discount_type == 0) return;
-  read("discount_begin_at", discount_begin_at);
-  read("discount_end_at", discount_end_at);
+  VL_READ_FIELDS(context, id, gacha_category, gacha_type, name, description, draw_num, resource_id, price,
+                 execution_count, rest_execution_count, discount_type);
+  FieldReader(context).Maps("gacha_bonuses", gacha_bonuses);
+  if (discount_type != 0) VL_READ_FIELDS(context, discount_begin_at, discount_end_at);
 }
 
 EventGachaTop::Tabs::Tabs(const Json& context) {
-  const ReplyReader read(context);
-  read("tab_id", tab_id);
-  read("sort", sort);
-  read("main_image_path", main_image_path);
-  read("image_path", image_path);
+  VL_READ_FIELDS(context, tab_id, sort, main_image_path, image_path);
+  const FieldReader read(context);
   read.Maps("features", features);
   read.Maps("gachas", gachas);
 }
 
 EventGachaTop::EventGachaTop(const Json& context) {
-  const ReplyReader read(context);
+  const FieldReader read(context);
   read.Required("tabs", tabs);
   if (!context.contains("character_ids")) return;
   read.Require("character_ids");

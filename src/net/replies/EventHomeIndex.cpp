@@ -1,31 +1,16 @@
 #include "net/replies/EventHomeIndex.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
-EventHomeIndex::Badges::Badges(const Json& context) {
-  const ReplyReader read(context);
-  read("information", information);
-  read("present_box", present_box);
-  read("bbs", bbs);
-}
+EventHomeIndex::Badges::Badges(const Json& context) { VL_READ_FIELDS(context, information, present_box, bbs); }
 
-EventHomeIndex::LoginBonuse::LoginBonuse(const Json& context) {
-  const ReplyReader read(context);
-  read("login_bonus_id", login_bonus_id);
-  read("days_index", days_index);
-}
+EventHomeIndex::LoginBonuse::LoginBonuse(const Json& context) { VL_READ_FIELDS(context, login_bonus_id, days_index); }
 
 EventHomeIndex::EventHomeIndex(const Json& context) : ArenaSchedule(context) {
-  const ReplyReader read(context);
-  read("is_matching", is_matching);
-  read("banner_pickup", banner_pickup);
-  read("banner_extra", m_banner_extra);
-  read("badges", badges);
-  read("login_bonuses", login_bonuses);
-  read("is_first", is_first);
-  read("is_first_gvg", is_first_gvg);
+  VL_READ_FIELDS(context, is_matching, banner_pickup, badges, login_bonuses, is_first, is_first_gvg);
+  FieldReader{context}("banner_extra", m_banner_extra);
 }
 
 }  // namespace VL::API

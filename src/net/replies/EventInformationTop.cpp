@@ -1,38 +1,21 @@
 #include "net/replies/EventInformationTop.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
 EventInformationTop::InformationBanner::InformationBanner(const Json& context) {
-  const ReplyReader read(context);
-  read("begin_at", begin_at);
-  read("sort", sort);
-  read("image_path", image_path);
-  read("destination", destination);
+  VL_READ_FIELDS(context, begin_at, sort, image_path, destination);
 }
 
 EventInformationTop::Information::Information(const Json& context) {
-  const ReplyReader read(context);
-  read("id", id);
-  read("type", type);
-  read("category", category);
-  read("title", title);
-  read("text", text);
-  read("begin_at", begin_at);
-  read("sort", sort);
-  read("is_read", is_read);
+  VL_READ_FIELDS(context, id, type, category, title, text, begin_at, sort, is_read);
 }
 
-EventInformationTop::Feed::Feed(const Json& context) {
-  const ReplyReader read(context);
-  read("message", message);
-  read("id", id);
-  read("created_at", created_at);
-}
+EventInformationTop::Feed::Feed(const Json& context) { VL_READ_FIELDS(context, message, id, created_at); }
 
 EventInformationTop::EventInformationTop(const Json& context) {
-  const ReplyReader read(context);
+  const FieldReader read(context);
   read.Required("information_banners", information_banners);
   read.Required("information_list", information_list);
   read.Required("feeds", feeds);

@@ -1,21 +1,13 @@
 #include "net/replies/EventPurchaseHistory.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
 EventPurchaseHistory::HistoryData::HistoryData(const Json& context) {
-  const ReplyReader read(context);
-  read("item_text", item_text);
-  read("image_path", image_path);
-  read("amount_text", amount_text);
-  read("price", price);
-  read("created_at", created_at);
+  VL_READ_FIELDS(context, item_text, image_path, amount_text, price, created_at);
 }
 
-EventPurchaseHistory::EventPurchaseHistory(const Json& context) {
-  const ReplyReader read(context);
-  read.Required("list", history_data);
-}
+EventPurchaseHistory::EventPurchaseHistory(const Json& context) { FieldReader(context).Required("list", history_data); }
 
 }  // namespace VL::API

@@ -1,11 +1,11 @@
 #include "net/replies/EventScoutSheet.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
 EventScoutSheet::EventScoutSheet(const Json& context) {
-  ReplyReader(context).Required<ScoutSheet>("scout_sheet", *this);
+  FieldReader(context).Required<ScoutSheet>("scout_sheet", *this);
 }
 
 }  // namespace VL::API

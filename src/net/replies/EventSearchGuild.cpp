@@ -1,20 +1,18 @@
 #include "net/replies/EventSearchGuild.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
 EventSearchGuild::Guilds::Guilds(const Json& context) : GuildListing(context) {
-  const ReplyReader read(context);
-  read.Required("updated_at", updated_at);
-  read("is_requesting_invite", is_requesting_invite);
+  VL_READ_FIELDS(context, is_requesting_invite);
+  FieldReader(context).Required("updated_at", updated_at);
   ReadNonZero(context);
 }
 
 EventSearchGuild::EventSearchGuild(const Json& context) : MoveRegulation(context) {
-  const ReplyReader read(context);
-  read.Required("guilds", guilds);
-  read("is_next", is_next);
+  VL_READ_FIELDS(context, is_next);
+  FieldReader(context).Required("guilds", guilds);
 }
 
 }  // namespace VL::API

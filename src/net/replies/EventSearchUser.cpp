@@ -1,19 +1,17 @@
 #include "net/replies/EventSearchUser.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
 EventSearchUser::Users::Users(const Json& context) : PlayerListing(context) {
-  const ReplyReader read(context);
-  read("is_requesting_join", is_requesting_join);
+  VL_READ_FIELDS(context, is_requesting_join);
   ReadNonZero(context);
 }
 
 EventSearchUser::EventSearchUser(const Json& context) : MoveRegulation(context) {
-  const ReplyReader read(context);
-  read.Required("users", users);
-  read("is_next", is_next);
+  VL_READ_FIELDS(context, is_next);
+  FieldReader(context).Required("users", users);
 }
 
 }  // namespace VL::API

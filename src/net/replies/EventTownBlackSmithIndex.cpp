@@ -1,7 +1,7 @@
 #include "net/replies/EventTownBlackSmithIndex.h"
 
 #include "base/Strings.h"
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 namespace {
@@ -20,19 +20,17 @@ void AddUpgrades(EventTownBlackSmithIndex::Upgrades& upgrades, const Json& table
 }  // namespace
 
 EventTownBlackSmithIndex::EventTownBlackSmithIndex(const Json& context) {
-  const ReplyReader read(context);
-  read("user_item_material", user_item_material);
-  read("user_item_sign", user_item_sign);
+  VL_READ_FIELDS(context, user_item_material, user_item_sign);
   UpdateUserEquipmentWeponIDs(context);
   UpdateUserEquipmentArmorIDs(context);
 }
 
 void EventTownBlackSmithIndex::UpdateUserEquipmentWeponIDs(const Json& reply) {
-  AddUpgrades(upgrade_weapon_by_user_weapon_id, *ReplyReader(reply).Map("upgrade_weapon_by_user_weapon_id"));
+  AddUpgrades(upgrade_weapon_by_user_weapon_id, *FieldReader(reply).Map("upgrade_weapon_by_user_weapon_id"));
 }
 
 void EventTownBlackSmithIndex::UpdateUserEquipmentArmorIDs(const Json& reply) {
-  AddUpgrades(upgrade_armor_by_user_armor_id, *ReplyReader(reply).Map("upgrade_armor_by_user_armor_id"));
+  AddUpgrades(upgrade_armor_by_user_armor_id, *FieldReader(reply).Map("upgrade_armor_by_user_armor_id"));
 }
 
 }  // namespace VL::API

@@ -1,14 +1,11 @@
 #include "net/replies/EventTownShopTop.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
 EventTownShopTop::EventTownShopTop(const Json& context) {
-  const ReplyReader read(context);
-  read("shop_stocks", shop_stocks);
-  read("user_item_material", user_item_material);
-  read("user_item_medal", user_item_medal);
+  VL_READ_FIELDS(context, shop_stocks, user_item_material, user_item_medal);
 }
 
 }  // namespace VL::API

@@ -1,19 +1,11 @@
 #include "net/replies/Reward.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
-Reward::Reward(const Json& context) {
-  const ReplyReader read(context);
-  read("resource_type", resource_type);
-  read("resource_id", resource_id);
-  read("amount", amount);
-}
+Reward::Reward(const Json& context) { VL_READ_FIELDS(context, resource_type, resource_id, amount); }
 
-GachaBonus::GachaBonus(const Json& context) : Reward(context) {
-  const ReplyReader read(context);
-  read("no", no);
-}
+GachaBonus::GachaBonus(const Json& context) : Reward(context) { VL_READ_FIELDS(context, no); }
 
 }  // namespace VL::API

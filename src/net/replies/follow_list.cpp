@@ -2,17 +2,12 @@
 
 #include <utility>
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL {
 
 follow_list::follow_list(const Json& context) {
-  const ReplyReader read(context);
-  read("user_id", user_id);
-  read("name", name);
-  read("favorite_character_id", favorite_character_id);
-  read("total_power", total_power);
-  read("last_login", last_login);
+  VL_READ_FIELDS(context, user_id, name, favorite_character_id, total_power, last_login);
 }
 
 follow_list::follow_list(int userID, std::string userName, int favCharaID, int totalPower, std::string lastLogin)

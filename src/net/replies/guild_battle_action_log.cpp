@@ -1,24 +1,17 @@
 #include "net/replies/guild_battle_action_log.h"
 
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL::API {
 
 guild_battle_action_log::ActionLog::ActionLog(const Json& context) {
-  const ReplyReader read(context);
-  read("user_id", user_id);
-  read("name", name);
-  read("character_id", leader_character_id);
-  read("skill_id", skill_id);
-  read("guild_id", guild_id);
-  read("timestamp", timestamp);
-  read("messages", message);
+  VL_READ_FIELDS(context, user_id, name, skill_id, guild_id, timestamp);
+  FieldReader{context}("character_id", leader_character_id)("messages", message);
 }
 
 guild_battle_action_log::guild_battle_action_log(const Json& context) {
-  const ReplyReader read(context);
-  for (const Json& line : read.List("action_logs")) {
-    if (!line.is_object() && !line.is_null()) ReplyReader::Reject("action_logs", "holds what is no map");
+  for (const Json& line : FieldReader(context).List("action_logs")) {
+    if (!line.is_object() && !line.is_null()) FieldReader::Reject("action_logs", "holds what is no map");
     action_logs.emplace_back(line);
   }
 }

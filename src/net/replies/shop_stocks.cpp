@@ -1,7 +1,7 @@
 #include "net/replies/shop_stocks.h"
 
 #include "master/DBManager.h"
-#include "net/replies/ReplyReader.h"
+#include "player/records/FieldReader.h"
 
 namespace VL {
 namespace {
@@ -26,23 +26,10 @@ void OfferEquipment(shop_stocks& stock, EItemCategory category, const Row& row, 
 }  // namespace
 
 shop_stocks::shop_stocks(const Json& context) {
-  const ReplyReader read(context);
-  read("id", id);
-  read("sale_class_id", sale_class_id);
-  read("sale_icon_id", sale_icon_id);
-  read("town_trade_shop_top_id", town_trade_shop_top_id);
-  read("sort", sort);
-  read("resource_type", resource_type);
-  read("resource_id", resource_id);
-  read("price", price);
-  read("amount", amount);
-  read("sale_limit_type", sale_limit_type);
-  read("sale_limit_num", sale_limit_num);
-  read("possession_num", possession_num);
-  read("begin_at", begin_at);
-  read("end_at", end_at);
+  VL_READ_FIELDS(context, id, sale_class_id, sale_icon_id, town_trade_shop_top_id, sort, resource_type, resource_id,
+                 price, amount, sale_limit_type, sale_limit_num, possession_num, begin_at, end_at);
   if (context.is_object()) rest_amount = -1;
-  read.IfPresent("rest_amount", rest_amount);
+  FieldReader(context).IfPresent("rest_amount", rest_amount);
 }
 
 shop_stocks::shop_stocks(const StructEquipmentWeapon& weapon, bool isSale) {

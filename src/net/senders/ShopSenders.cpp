@@ -1,6 +1,14 @@
 #include "net/APIManager.h"
 
 namespace VL::API {
+namespace {
+
+/// A draw that may still be redrawn comes without the status, and gives the player nothing yet.
+void MergeFinalDraw(const Json& reply) {
+  if (reply.contains("user_status")) StoreMerge::Records(reply);
+}
+
+}  // namespace
 
 APIRequest& APIManager::SendGachaTopApi() { return Call("/gacha/index", {}, StoreMerge::GachaPage); }
 
@@ -8,12 +16,14 @@ APIRequest& APIManager::SendGachaRateApi(int tabId) { return Call("/gacha/rate_t
 
 APIRequest& APIManager::SendGachaExecuteApi(int gachaId, int gachaCategory, int gachaType, int price,
                                             int executionCount, int token) {
-  return Call("/gacha/execute", {{"gacha_id", gachaId},
-                                 {"gacha_category", gachaCategory},
-                                 {"gacha_type", gachaType},
-                                 {"price", price},
-                                 {"execution_count", executionCount},
-                                 {"token", token}});
+  return Call("/gacha/execute",
+              {{"gacha_id", gachaId},
+               {"gacha_category", gachaCategory},
+               {"gacha_type", gachaType},
+               {"price", price},
+               {"execution_count", executionCount},
+               {"token", token}},
+              MergeFinalDraw);
 }
 
 APIRequest& APIManager::SendGachaConfirmSelectApi() { return Call("/gacha/confirm_select_gacha"); }

@@ -10,9 +10,8 @@ user_character_equipment::user_character_equipment(const Json& context) {
 }
 
 OwnedEquipment::OwnedEquipment(const Json& context) {
-  int lock = 0;
-  VL_READ_FIELDS(context, id, user_id, created_at, updated_at)("is_locked", lock);
-  is_locked = lock == 1;
+  VL_READ_FIELDS(context, id, user_id, created_at, updated_at);
+  FieldReader(context).Flag("is_locked", is_locked);
 }
 
 SignableEquipment::SignableEquipment(const Json& context) : OwnedEquipment(context) {

@@ -5,12 +5,12 @@
 namespace VL::API {
 
 user_recruit::RequestData::RequestData(const Json& context) {
-  if (!context.is_object()) return;
   VL_READ_FIELDS(context, guild_id, name, lv, rank, mood, experience, role, auto_join, comment, user_id, user_name,
                  favorite_character_id, created_at);
-  entry_12 = SafeLoad<int>(context, "entry_12") != 0;
-  entry_21 = SafeLoad<int>(context, "entry_21") != 0;
-  entry_23 = SafeLoad<int>(context, "entry_23") != 0;
+  const FieldReader read(context);
+  read.NonZero("entry_12", entry_12);
+  read.NonZero("entry_21", entry_21);
+  read.NonZero("entry_23", entry_23);
 }
 
 user_recruit::Recruit::Recruit(const Json& context) {
