@@ -1,6 +1,6 @@
 // Fuzzes: src/ui/text/TagTranslation.cpp src/ui/text/TagParser.cpp src/ui/text/TagElement.cpp
 // Fuzzes: src/ui/text/StringExtension.cpp src/ui/text/CSelfEncoder.cpp src/ui/ColorUtils.cpp
-// src/engine/draw/PictureFile.cpp Fuzzes: src/engine/text/RichText.cpp src/engine/text/TextLayout.cpp
+// Fuzzes: src/engine/draw/PictureFile.cpp src/engine/text/RichText.cpp src/engine/text/TextLayout.cpp
 
 #include <cstdint>
 

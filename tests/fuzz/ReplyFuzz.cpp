@@ -1,5 +1,6 @@
 // Fuzzes: src/net/APIResponse.cpp src/net/StoreMerge.cpp src/net/replies src/player/records
-// Fuzzes: src/player/UserDataManager.cpp src/base/DataSerializer.cpp src/base/DictionaryExtension.cpp src/base/DateTime.cpp
+// Fuzzes: src/player/UserDataManager.cpp src/base/DataSerializer.cpp src/base/DictionaryExtension.cpp
+// Fuzzes: src/base/DateTime.cpp
 
 // Any bytes as a server's reply: decoding, every merge and every reply record may refuse them, but must not crash.
 
