@@ -36,7 +36,8 @@ void ChangeProgress(Session& session, Words& words) {
 Condition ProgressHas(Session&, Words& words) {
   return ReadComparison(words, [field = ReadField(words)] {
     const auto progress = UserDataManager::Exists() ? UserDataManager::Inst()._user_quest_progress : nullptr;
-    return progress ? Json(*progress).at(field) : Json();
+    const Json stored = progress ? Json(*progress) : Json();
+    return stored.contains(field) ? stored.at(field) : Json();
   });
 }
 
