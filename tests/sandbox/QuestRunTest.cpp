@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "assets/ResourceContents.h"
+#include "base/Files.h"
 #include "sandbox/server/Rewards.h"
 #include "tests/support/ApiFixture.h"
+#include "tests/support/PlayerFixture.h"
 
 namespace VL {
 namespace {
@@ -65,6 +68,19 @@ TEST_F(QuestRunTest, WhatIsNotAllowedIsRefused) {
   EXPECT_TRUE(IsRefused(Next(41010102))) << "a step is left out";
   EXPECT_TRUE(IsRefused(Next(-1))) << "the act is not over";
   EXPECT_TRUE(IsRefused(Next(41010101, ONE_POTION))) << "no potion was taken along";
+}
+
+using SampleQuestsTest = VeteranFixture;
+
+TEST_F(SampleQuestsTest, EveryRewardHasAPicture) {
+  const Sandbox::Master rows(Files::InstallFolder() / "content");
+  for (const char* table : {"m_quest_first_reward", "m_quest_drop_item", "step_events"}) {
+    for (const Json& row : rows.Rows(table)) {
+      const int type = row.value("resource_type", 0);
+      if (type == 0 || type == EItemCategory::MEMORY_STONE) continue;
+      EXPECT_NE(ResourceContents::GetContentData(type, row.at("resource_id")).spritePath, "") << row;
+    }
+  }
 }
 
 }  // namespace

@@ -37,6 +37,17 @@ void RollBonus(Call& call, Json& progress) {
   }
 }
 
+/// A listed memory stone stands for a group of them, from which one is drawn.
+int IdOfDrop(Call& call, const Json& drop) {
+  if (drop.at("resource_type") != Json(EItemCategory::MEMORY_STONE)) return drop.at("resource_id");
+  const Json stones = call.master.Where("m_quest_memory_stone_control", "id", drop.at("resource_id"));
+  int roll = call.random.Range(0, 100);
+  for (const Json& stone : stones) {
+    if ((roll -= stone.at("drop_rate").get<int>()) < 0) return stone.at("quest_chapter_id");
+  }
+  return stones.at(0).at("quest_chapter_id");
+}
+
 /// Opens the boxes of the defeated enemies, and any more that the bonus promises.
 Json OpenBoxes(Call& call, const Json& progress, std::vector<int> ranks) {
   std::erase(ranks, ToInt(EBoxRank::INVALID));
@@ -49,7 +60,7 @@ Json OpenBoxes(Call& call, const Json& progress, std::vector<int> ranks) {
     if (contents.empty()) break;
     const Json& content = contents.at(call.random.Range(0, static_cast<int>(contents.size())));
     const int amount = rank == EBoxRank::RARE ? RARE_AMOUNT : 1;
-    finds.push_back(Resource{content.at("resource_type"), content.at("resource_id"), amount}.ToRow());
+    finds.push_back(Resource{content.at("resource_type"), IdOfDrop(call, content), amount}.ToRow());
   }
   return finds;
 }
