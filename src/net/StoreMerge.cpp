@@ -1,5 +1,7 @@
 #include "net/StoreMerge.h"
 
+#include <stdexcept>
+
 #include "base/DictionaryExtension.h"
 #include "player/UserDataManager.h"
 
@@ -63,6 +65,7 @@ void QuestMenu(const Json& reply) {
 }
 
 void QuestStart(const Json& reply) {
+  if (IsEmpty(reply, "user_quest_progress")) throw std::runtime_error("the reply has no quest in progress");
   Records(reply);
   Player().SetUserQuestProgress(SafeLoad<Json>(reply, "user_quest_progress"));
 }

@@ -19,7 +19,7 @@ void Records(const Json& reply);
 void QuestRecords(const Json& reply);
 /// Those, and the server's quest in progress.
 void QuestMenu(const Json& reply);
-/// Also the new quest in progress.
+/// Also the new quest in progress, without which it throws.
 void QuestStart(const Json& reply);
 
 /// `merge` without the characters, which the result popup takes over once it has read their old levels.
