@@ -39,6 +39,7 @@ void QuestBattlePresenter::StepClear(BattleResult result) {
   Log(report);
   APIManager::Inst()
       .SendQuestStepClearApi(battle._questID, ToInt(result), UserDataManager::Inst().GetPartyStatusJson(), report)
+      .MustSucceed()
       .Then(this, [this, result](const Json& reply) { OnStepClear(reply, result); });
 }
 
