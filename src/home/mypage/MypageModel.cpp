@@ -32,17 +32,18 @@ std::vector<DBNames> HomeTables() {
 
 }  // namespace
 
-void MypageModel::SetData(bool first, const ScreenContext& param) {
+void MypageModel::SetData(bool, const ScreenContext& param) {
   std::optional<API::EventHomeIndex> reply;
   if (const Json* json = ContextAs<Json>(param)) reply.emplace(*json);
   _load.Stop();
-  _load = StartTask(LoadTables({this, [this, first, reply] {
-                                  if (first) PurchasePipeline::Inst().PurchaserActivate();
-                                  if (reply) TakeReply(*reply);
-                                  ReportFirstVisits();
-                                  UserDataManager::Inst().InitStamp();
-                                  _onSetData();
-                                }}));
+  const auto onLoaded = [this, reply] {
+    // On every visit, because the first one may have ended in an error. It starts only once.
+    PurchasePipeline::Inst().PurchaserActivate();
+    if (reply) TakeReply(*reply);
+    ReportFirstVisits();
+    _onSetData();
+  };
+  _load = StartTask(LoadTables({this, onLoaded}));
 }
 
 Task MypageModel::LoadTables(Action<> then) {
@@ -56,6 +57,7 @@ void MypageModel::TakeReply(API::EventHomeIndex reply) {
   std::ranges::stable_sort(eventHomeIndex.banner_pickup, {}, &HomeBanner::priority);
   std::ranges::stable_sort(eventHomeIndex.m_banner_extra, {}, &HomeBanner::priority);
   std::ranges::copy(eventHomeIndex.login_bonuses, std::back_inserter(loginBonuses));
+  UserDataManager::Inst().InitStamp();
 
   const std::vector<std::int64_t>& entries = eventHomeIndex.guild_battle_entries;
   PushNotification::Inst().ScheduleLocalNotificationGvG(entries);

@@ -23,13 +23,14 @@ constexpr float GVG_TIMER_INTERVAL = 0.05f;
 Ref<MypagePresenter> MypagePresenter::Find() { return FindScreen<MypagePresenter>(); }
 
 void MypagePresenter::OnEnter(bool first, const ScreenContext&) {
+  const auto show = [this, first](const ScreenContext& reply) {
+    _model.SetData(first, reply);
+    HeaderView::SetButtonActive(true);
+  };
   APIManager::Inst()
       .SendHomeTopApi()
-      .Then(this,
-            [this, first](const Json& reply) {
-              _model.SetData(first, ScreenContext(std::in_place_type<Json>, reply));
-              HeaderView::SetButtonActive(true);
-            })
+      .Then(this, [show](const Json& reply) { show(ScreenContext(std::in_place_type<Json>, reply)); })
+      .OnCode(this, [show] { show({}); })
       .OnFailure([](const std::string& error) { LogError(error); });
 }
 
