@@ -20,7 +20,11 @@ class BootMenu : public Component {
   void Bind(Binder& children) override {
     children.Get<Button>("issueFirst").OnClick([] { Open<PopupTransferSelect>(true); });
     children.Get<Button>("issue").OnClick([] { Open<PopupTransferSelect>(false); });
-    children.Get<Button>("takeOver").OnClick([] { Open<PopupTransferInput>(nullptr); });
+    children.Get<Button>("takeOver").OnClick(this, [this] {
+      // Out of the way of random touches: the other buttons need a player who has been loaded.
+      GetNode().SetActive(false);
+      Open<PopupTransferInput>(nullptr);
+    });
     children.Get<Button>("license").OnClick([] { Open<PopupLicense>(); });
     children.Get<Button>("renameParty").OnClick([] {
       const Ref<PopupNameEdit> popup = PopupNameEdit::Create();
