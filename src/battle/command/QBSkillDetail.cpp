@@ -10,6 +10,7 @@
 #include "engine/Ui.h"
 #include "engine/input/ScrollView.h"
 #include "master/DBManager.h"
+#include "master/formulas/BattleFormulas.h"
 #include "player/RequiredRow.h"
 
 namespace VL {
@@ -19,10 +20,6 @@ const RegisterComponent<QBSkillDetail> REGISTRATION("QBSkillDetail");
 
 /// As many buttons as the window shows without scrolling.
 constexpr size_t VISIBLE_BUTTONS = 4;
-
-bool IsNormalAttack(const StructSkillQuest& skill) {
-  return skill.category == EQuestSkillCategory::NORMAL_ATTACK || skill.category == EQuestSkillCategory::DYNAMIS_PASSIVE;
-}
 
 }  // namespace
 
@@ -69,8 +66,8 @@ void QBSkillDetail::CreateSkillButton(const QuestCharacterSkillParam& charaSkill
     _isDescribing = false;
     _skillDesc->FadeOut();
   };
-  slot.button->Init(IsNormalAttack(*slot.skill) ? SelectSkillMax : 1, skillID, charaSkillParam.SKILL_LV, st_rate,
-                    {this, tap}, {this, hold}, {this, exit});
+  slot.button->Init(ExStructSkillQuest::IsNormalAttack(*slot.skill) ? SelectSkillMax : 1, skillID,
+                    charaSkillParam.SKILL_LV, st_rate, {this, tap}, {this, hold}, {this, exit});
   _slots.push_back(slot);
   _buttonScroll->SetCanScroll(Axis::Y, _slots.size() > VISIBLE_BUTTONS);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "battle/stage/Gauges.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
@@ -18,7 +19,12 @@ void SkillSTParam::Bind(Binder& children) {
 }
 
 void SkillSTParam::ClearData() {
-  for (const Ref<Node>& marker : _stLine) marker->SetActive(false);
+  for (int no = 1; no <= std::ssize(_stLine); ++no) RemoveNextST(no);
+}
+
+void SkillSTParam::RemoveNextST(int no) {
+  if (no < 1 || no > std::ssize(_stLine)) return LogError(fmt::format("critical error:{}", no));
+  _stLine[no - 1]->SetActive(false);
 }
 
 void SkillSTParam::SetNowData(int nowST, int maxST) {

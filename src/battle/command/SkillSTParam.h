@@ -17,6 +17,7 @@ class SkillSTParam : public Component {
   void SetNowData(int nowST, int maxST);
   /// Shows marker `no`, counted from 1, for a choice that costs `cost`.
   void SetNextLineData(int cost, int no);
+  void RemoveNextST(int no);
   void UpdateST(int totalCost, int nowST, int maxST);
 
  private:

@@ -72,7 +72,10 @@ int PartsQuestCharacter::GetCategory() const { return _isSubCharactor ? PartySlo
 void PartsQuestCharacter::UpdateHp(int hp, int max_hp) {
   _hpValue = hp;
   _hpText->SetText(std::to_string(hp));
-  const float rate = Gauges::Rate(hp, max_hp);
+  SetHpGauge(Gauges::Rate(hp, max_hp));
+}
+
+void PartsQuestCharacter::SetHpGauge(float rate) {
   const bool isHealthy = rate > Gauges::RED_GAUGE_VALUE;
   Gauges::Move(_hp, rate);
   _hp->LoadSprite(isHealthy ? "Textures/common/status/hp_bar_1" : "Textures/common/status/hp_bar_2");

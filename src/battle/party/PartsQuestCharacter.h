@@ -25,6 +25,7 @@ class PartsQuestCharacter : public PartsBase {
   void Init(int partyId, int slotNo, int illustID, bool isSubCharactor, SortAction updateMemberList);
 
   void UpdateHp(int hp, int max_hp);
+  void SetHpGauge(float rate);
   void UpdateStGauge(float stRate);
   void SetDynamisMode(bool isDynamisMode);
   void UpdateDynamisGauge(float dynamisGaugeRate);

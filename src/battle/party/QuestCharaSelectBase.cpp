@@ -56,7 +56,11 @@ void QuestCharaSelectBase::CreateCharaList(const Roster& members, bool isSubChar
     card.SetDynamisMode(player.IS_DYNAMIS);
     card.SetStatusIcon(members[i]);
   }
-  row.empty->SetActive(std::ssize(members) < PartySlot::PER_CATEGORY);
+  CreateCharacterBG(members.size(), row);
+}
+
+void QuestCharaSelectBase::CreateCharacterBG(size_t memberCount, const Row& row) {
+  row.empty->SetActive(memberCount < PartySlot::PER_CATEGORY);
   row.empty->SetAsLastSibling();
 }
 

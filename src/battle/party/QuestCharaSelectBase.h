@@ -103,6 +103,7 @@ class QuestCharaSelectBase : public Component {
   Card FindCard(bool isMainChara, int partyId) const;
   std::vector<int> GetSelected(bool isMainChara) const;
   void CreateCharaList(const Roster& members, bool isSubCharactor, const SortAction& sortAction);
+  static void CreateCharacterBG(size_t memberCount, const Row& row);
   void ShowCovers(bool isShown, Color color);
   void DropChainCopies();
 

@@ -55,22 +55,31 @@ void PartsResultCharacter::InitPrev(int character_id, bool is_guest) {
   const int growthID = character.character_growth_id;
   _growth = &RequiredRow(master.GetCharacterGrowth_ID(growthID), "m_character_growth", growthID);
   _charaIcon->SetSprite(AssetManager::LoadCharacterIconFace(character.illust_id, 1));
-  _prevLv = OwnedCharacter(character_id).lv;
-  _prevExp = OwnedCharacter(character_id).exp;
+  const API::user_character& before = OwnedCharacter(character_id);
   _expText->SetText("+0EXP");
-  ShowLevel();
-  Tween::KillMotion(_expBar);
-  _expBar->SetWidth(BarWidthAt(_prevLv, _prevExp));
+  SetExpValue(before.lv, before.exp, false);
 }
 
 void PartsResultCharacter::Animation() {
   if (_isGuest) return;
   const API::user_character& now = OwnedCharacter(_characterID);
-  _expText->SetText(fmt::format("+{}EXP", now.exp - _prevExp));
-  Tween::KillMotion(_expText, true);
-  Tween::PunchPosition(_expText, {0, 12}, STEP_TIME);
+  SetExpValue(now.lv, now.exp, true);
+}
+
+void PartsResultCharacter::SetExpValue(int lv, int exp, bool isDelay) {
   _coExpBar.Stop();
-  _coExpBar = StartTask(CoExpBar(now.lv, now.exp));
+  Tween::KillMotion(_expBar);
+  if (isDelay) {
+    _expText->SetText(fmt::format("+{}EXP", exp - _prevExp));
+    Tween::KillMotion(_expText, true);
+    Tween::PunchPosition(_expText, {0, 12}, STEP_TIME);
+    _coExpBar = StartTask(CoExpBar(lv, exp));
+    return;
+  }
+  _prevLv = lv;
+  _prevExp = exp;
+  ShowLevel();
+  _expBar->SetWidth(BarWidthAt(lv, exp));
 }
 
 void PartsResultCharacter::ShowLevel() { _levelText->SetText(fmt::format("Lv {}", _prevLv)); }

@@ -16,6 +16,8 @@ class PartsResultCharacter : public PartsBase {
   void InitPrev(int character_id, bool is_guest);
   /// Runs on to what the store holds by then.
   void Animation();
+  /// Shows the values at once, or with `isDelay` runs on to them.
+  void SetExpValue(int lv, int exp, bool isDelay);
 
  private:
   void Bind(Binder& children) override;

@@ -94,6 +94,8 @@ class QuestBattleView : public BView {
   void CharacterActionReceive(int effectIndex, const QuestActionParam::Effects& effect, std::size_t slot);
   /// Where an effect on the whole of that side goes.
   Node& AreaEffectPos(QuestCharacterParam::Side side) const;
+  /// Zooms the field in on a combatant, and back.
+  Task CameraAction(const QuestCharacterParam& param);
 
   // Gauges and signs: QuestBattleViewStatus.cpp.
 

@@ -19,7 +19,9 @@ using NumberType = PartsNumber::NumberType;
 constexpr int STUN_EFFECT = 1002;
 constexpr int RAGE_EFFECT = 1003;
 constexpr float NUMBER_STAGGER = 0.2f;
-constexpr Vec2 NUMBER_STEP{14, -46};
+constexpr Vec2 NUMBER_STEP{-22, -46};
+/// "WEAK" and "CRITICAL" stand this far above their number.
+constexpr float LABEL_HEIGHT = 36;
 constexpr float NAME_FADE_TIME = 0.2f;
 constexpr float NAME_REST_TIME = 0.5f;
 
@@ -28,12 +30,15 @@ void Burst(PartsCharacter& figure, int effectID, int soundID) {
   AssetManager::Inst().LoadPlaySE(soundID);
 }
 
+bool IsTelling(EValueType quality) { return quality == EValueType::Weak || quality == EValueType::Critical; }
+
 /// The numbers of an action's later effects come later and a little lower, so that all can be read.
 void ShowNumber(Node& layer, const PartsCharacter& figure, NumberType color, int value, int effectIndex,
                 EValueType quality = EValueType::Normal) {
   const auto rank = static_cast<float>(effectIndex);
   const Ref<PartsNumber> number = PartsNumber::Create(layer, color, value, rank * NUMBER_STAGGER, quality);
-  number->GetNode().SetLocalPosition(figure.GetNode().LocalPosition() + NUMBER_STEP * rank);
+  const Vec2 step = NUMBER_STEP - Vec2{0, IsTelling(quality) ? LABEL_HEIGHT : 0};
+  number->GetNode().SetLocalPosition(figure.GetNode().LocalPosition() + step * rank);
 }
 
 }  // namespace
@@ -74,6 +79,10 @@ Node& QuestBattleView::AreaEffectPos(QuestCharacterParam::Side side) const {
   return side == QuestCharacterParam::Side::Enemy ? *_canvas->effectPosRight : *_canvas->effectPosLeft;
 }
 
+Task QuestBattleView::CameraAction(const QuestCharacterParam& param) {
+  return _canvas->ZoomOn(GetCharacterModel(param.ID)->GetNode().LocalPosition());
+}
+
 void QuestBattleView::CharacterActionReceive(int effectIndex, const QuestActionParam::Effects& effect,
                                              std::size_t slot) {
   ShowBursts();
@@ -111,8 +120,8 @@ void QuestBattleView::ShowDamage(QuestCharacterParam& target, int value, EValueT
   } else {
     UpdateEnemyStatusView(target);
   }
-  const bool isTelling = quality == EValueType::Weak || quality == EValueType::Critical;
-  ShowNumber(*_numberLayer, figure, isTelling ? NumberType::yellow : NumberType::gray, value, effectIndex, quality);
+  ShowNumber(*_numberLayer, figure, IsTelling(quality) ? NumberType::yellow : NumberType::gray, value, effectIndex,
+             quality);
   if (value > 0) figure.SetMode("DAMAGE");
   if (target.HP == 0) UpdateNeutral(target);
 }

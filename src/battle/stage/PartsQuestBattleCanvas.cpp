@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
+#include "engine/tween/Tween.h"
 #include "master/DBManager.h"
 #include "player/UserDataManager.h"
 
@@ -15,6 +16,10 @@ namespace {
 const RegisterComponent<PartsQuestBattleCanvas> REGISTRATION("PartsQuestBattleCanvas");
 
 constexpr int DEFAULT_BACKGROUND = 21;
+constexpr float ZOOM_SCALE = 1.05f;
+constexpr float ZOOM_PULL = 0.22500002f;
+constexpr float ZOOM_TIME = 0.2f;
+constexpr float ZOOM_STAY = 0.6f;
 
 int SceneOfQuest(int questID) {
   const StructQuest* quest = DBManager::Inst().GetQuest_ID(questID);
@@ -59,6 +64,14 @@ void PartsQuestBattleCanvas::Bind(Binder& children) {
 void PartsQuestBattleCanvas::Init(int questID, int stepID) {
   const int background = ChooseBackground(questID, stepID);
   _backGround->SetSprite(AssetManager::LoadSprite(fmt::format("Textures/bg/Battle/{}", background)));
+}
+
+Task PartsQuestBattleCanvas::ZoomOn(Vec2 place) {
+  Tween::Scale(battleField, ZOOM_SCALE, ZOOM_TIME);
+  Tween::MoveLocal(battleField, place * -ZOOM_PULL, ZOOM_TIME);
+  co_await Seconds(ZOOM_STAY);
+  Tween::Scale(battleField, 1, ZOOM_TIME);
+  co_await Tween::MoveLocal(battleField, {}, ZOOM_TIME);
 }
 
 }  // namespace VL

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PartsBase.h"
+#include "engine/core/Math.h"
 
 namespace VL {
 
@@ -11,6 +12,8 @@ class PartsQuestBattleCanvas : public PartsBase {
  public:
   /// Shows the background that the story has chosen, or else the step's, or else the quest's.
   void Init(int questID, int stepID);
+  /// Draws the field nearer to a place on it for a moment, and back.
+  Task ZoomOn(Vec2 place);
 
   Ref<Node> battleField;
   Ref<Node> effectPosLeft;
