@@ -27,6 +27,7 @@ class MasterData {
   void Open(DBNames table, std::string bytes);
   // Opens every table from a folder of published ".db" files.
   void OpenFolder(const std::filesystem::path& folder);
+  void CloseAll();
   bool IsLoaded(DBNames table) const;
   const MasterTableFile& GetDatabase(DBNames table) const;
 
@@ -218,7 +219,6 @@ class MasterData {
 
  protected:
   void Adopt(DBNames table, std::unique_ptr<MasterTableFile> file);
-  void CloseAll();
   // A lookup has found that the rows of an opened table cannot be read, and is about to throw.
   virtual void OnUnreadable(DBNames) const {}
 
