@@ -1,5 +1,6 @@
 #include "main/Game.h"
 
+#include "app/PopupLoading.h"
 #include "app/ApplicationCustom.h"
 #include "app/popup/PopupDialogSmall.h"
 #include "app/screen/MVPManager.h"
@@ -60,6 +61,7 @@ Game::Game(Setup setup) : _managers(std::make_unique<Managers>(setup)) {
   _managers->player.hooks.onInitialized = [] {
     if (MVPManager::Exists()) MVPManager::Inst().IsUpdateAP = true;
   };
+  _managers->master.onLoadWaiting = [](bool isWaiting) { PopupLoading::Inst().SetIsManual(isWaiting); };
   _managers->master.onLoadFailed = [](Action<> retry) {
     PopupDialogSmall::Ask(
         "ERROR", "データの読み込みに失敗しました。\nリトライしますか？\n<size=22>※CANCELでタイトルに戻ります。</size>",

@@ -70,11 +70,17 @@ void DBManager::Load(std::vector<DBNames> tables, Action<> onCompleted) {
                           if (!_isError) return onCompleted();
                           onLoadFailed({this, [this, tables, onCompleted] { Load(tables, onCompleted); }});
                         }}));
+  SetWaiting(_isLoading);
+}
+
+void DBManager::SetWaiting(bool isWaiting) {
+  if (std::exchange(_isWaiting, isWaiting) != isWaiting) onLoadWaiting(isWaiting);
 }
 
 void DBManager::Begin(Task task) {
   // A load that an abandoned screen left running must not share the counters with this one.
   if (_isBusy) _coLoad.Stop();
+  SetWaiting(false);
   _isBusy = true;
   // A task that needs no download has ended by now, and its completion may have begun the next.
   if (const TaskHandle started = StartTask(std::move(task))) _coLoad = started;
@@ -122,6 +128,7 @@ Task DBManager::CoLoad(std::vector<DBNames> tables, Action<> onEnded) {
     if (_isError) break;
   }
   _isBusy = _isLoading = false;
+  SetWaiting(false);
   onEnded();
 }
 

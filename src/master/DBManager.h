@@ -43,6 +43,8 @@ class DBManager : public MasterData, public Object, public Singleton<DBManager> 
   // The names that the last check found newer on the server.
   const std::vector<std::string>& DownloadList() const { return _downloadList; }
 
+  // A `Load` has begun or ceased to wait for a download. Its screen has no data meanwhile, and must take no touches.
+  Action<bool> onLoadWaiting;
   // Asks the player what to do about a failed `Load`; calling `retry` tries it again.
   Action<Action<> /*retry*/> onLoadFailed;
   // Clears the caches of the levels above: the banners and the downloaded assets.
@@ -53,6 +55,7 @@ class DBManager : public MasterData, public Object, public Singleton<DBManager> 
   Task CoLoad(std::vector<DBNames> tables, Action<> onEnded);
   Task CoDownload(std::string url, std::optional<std::string>* body);
   void Begin(Task task);
+  void SetWaiting(bool isWaiting);
   void ReadTimestampList(std::string_view text);
   void ListForDownload(std::string_view name);
   bool OpenWithoutDownload(DBNames table);
@@ -62,6 +65,7 @@ class DBManager : public MasterData, public Object, public Singleton<DBManager> 
   TaskHandle _coLoad;
   bool _isBusy = false;
   bool _isLoading = false;
+  bool _isWaiting = false;
   bool _isError = false;
   float _progressValue = 0;
   int _progressCnt = 0;

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "battle/rules/BattleID.h"
+#include "master/CommonTables.h"
 #include "master/DBManager.h"
 #include "platform/CacheSystem.h"
 #include "player/UserDataManager.h"
@@ -17,39 +18,12 @@ using PartyStatus = UserDataManager::PartyStatus;
 
 std::vector<DBNames> BattleTables() {
   using enum DBNames;
-  std::vector<DBNames> tables = {m_quest,
-                                 m_quest_act,
-                                 m_quest_act_condition,
-                                 m_character,
-                                 m_character_element,
-                                 m_character_job,
-                                 m_character_growth,
-                                 m_character_guest,
-                                 m_dynamis,
-                                 m_dynamis_growth,
-                                 m_dynamis_guest,
-                                 m_effect,
-                                 m_enemy,
-                                 m_enemy_action,
-                                 m_enemy_action_control,
-                                 m_enemy_element,
-                                 m_enemy_group,
-                                 m_enemy_skill,
-                                 m_enemy_rage_type,
-                                 m_equipment_weapon,
-                                 m_equipment_armor,
-                                 m_equipment_accessory,
-                                 m_skill_quest,
-                                 m_skill_quest_lv,
-                                 m_skill_quest_status_ailment,
-                                 m_skill_quest_effect_detail,
-                                 m_item,
-                                 m_illust,
-                                 m_illust_background,
-                                 m_boost_turn,
-                                 m_boost_turn_action,
-                                 m_boost_turn_detail,
-                                 m_boost_turn_effect};
+  // clang-format off
+  std::vector<DBNames> tables = WithCommonTables({
+      m_quest_act, m_quest_act_condition, m_enemy, m_enemy_action, m_enemy_action_control, m_enemy_element,
+      m_enemy_group, m_enemy_skill, m_enemy_rage_type, m_skill_quest_effect_detail, m_illust_background,
+      m_boost_turn, m_boost_turn_action, m_boost_turn_detail, m_boost_turn_effect});
+  // clang-format on
   std::ranges::copy(BattleScenes::Tables(), std::back_inserter(tables));
   return tables;
 }

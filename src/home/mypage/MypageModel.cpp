@@ -4,6 +4,7 @@
 
 #include "app/screen/MVPManager.h"
 #include "boot/FoxManager.h"
+#include "master/CommonTables.h"
 #include "master/DBManager.h"
 #include "net/PurchasePipeline.h"
 #include "player/PushNotification.h"
@@ -16,17 +17,15 @@ namespace {
 std::vector<DBNames> HomeTables() {
   using enum DBNames;
   // clang-format off
-  return {m_title_pic, m_item_material, m_billing_apple, m_billing_google, m_character, m_illust, m_item,
-          m_item_ability_panel, m_gvg_entry, m_quest_chapter, m_quest_date, m_effect, m_title, m_guild_phrase,
-          m_equipment_accessory, m_equipment_armor, m_equipment_weapon, m_equipment_bonus, m_achievement,
-          m_achievement_reward, m_item_sign, m_login_bonus_detail, m_login_bonus, m_scenario_character_flavor,
-          m_scenario_character_chat_talk, m_scenario_login_talk, m_scenario_main, m_scenario_main_talk,
-          m_scenario_character_quest, m_scenario_character_quest_talk, m_scenario_limited, m_scenario_limited_talk,
-          m_scenario_colabo, m_scenario_colabo_talk, m_scenario_event, m_scenario_event_talk, m_scenario_request_quest,
-          m_scenario_request_quest_talk, m_scenario_character_expedition, m_scenario_character_expedition_talk,
-          m_scenario_request_expedition, m_scenario_request_expedition_talk, m_scenario_guest, m_stamp,
-          m_quest_top_img, m_quest_memory_stone, m_quest_memory_stone_control, m_information_feed, m_dynamis_growth,
-          m_exp_pot};
+  return WithCommonTables({
+      m_title_pic, m_billing_apple, m_billing_google, m_gvg_entry, m_quest_chapter, m_quest_date, m_guild_phrase,
+      m_achievement, m_achievement_reward, m_login_bonus_detail, m_login_bonus, m_scenario_character_flavor,
+      m_scenario_character_chat_talk, m_scenario_login_talk, m_scenario_main, m_scenario_main_talk,
+      m_scenario_character_quest, m_scenario_character_quest_talk, m_scenario_limited, m_scenario_limited_talk,
+      m_scenario_colabo, m_scenario_colabo_talk, m_scenario_event, m_scenario_event_talk,
+      m_scenario_request_quest, m_scenario_request_quest_talk, m_scenario_character_expedition,
+      m_scenario_character_expedition_talk, m_scenario_request_expedition, m_scenario_request_expedition_talk,
+      m_scenario_guest, m_stamp, m_quest_top_img, m_information_feed, m_exp_pot});
   // clang-format on
 }
 

@@ -7,6 +7,7 @@
 #include "app/screen/MVPManager.h"
 #include "base/Log.h"
 #include "battle/rules/BattleScenes.h"
+#include "master/CommonTables.h"
 #include "master/DBManager.h"
 #include "master/Records.h"
 #include "player/UserDataManager.h"
@@ -19,14 +20,10 @@ using enum DBNames;
 
 // clang-format off
 constexpr DBNames TABLES[] = {
-    m_quest_act_condition, m_quest_act_map, m_quest_act,
-    m_scenario_main, m_scenario_main_talk, m_scenario_character_quest, m_scenario_character_quest_talk,
-    m_scenario_limited, m_scenario_limited_talk, m_scenario_colabo, m_scenario_colabo_talk,
-    m_scenario_event, m_scenario_event_talk, m_scenario_request_quest, m_scenario_request_quest_talk, m_scenario_guest,
-    m_character, m_character_element, m_character_job, m_character_guest, m_dynamis_guest,
-    m_equipment_armor, m_equipment_weapon, m_equipment_accessory, m_skill_quest, m_skill_quest_lv,
-    m_dynamis, m_dynamis_growth, m_quest_chapter, m_quest_first_reward, m_enemy_group, m_quest,
-    m_illust, m_effect, m_item, m_item_material};
+    m_quest_act_condition, m_quest_act_map, m_quest_act, m_scenario_main, m_scenario_main_talk,
+    m_scenario_character_quest, m_scenario_character_quest_talk, m_scenario_limited, m_scenario_limited_talk,
+    m_scenario_colabo, m_scenario_colabo_talk, m_scenario_event, m_scenario_event_talk, m_scenario_request_quest,
+    m_scenario_request_quest_talk, m_scenario_guest, m_quest_chapter, m_quest_first_reward, m_enemy_group};
 // clang-format on
 
 constexpr int QUEST_SCENE = 0;
@@ -42,7 +39,7 @@ bool MeetsTurnRule(const StructQuestActCondition& condition, int turnCount) {
 }  // namespace
 
 void QuestStepModel::SetData(bool, const ScreenContext&) {
-  DBManager::Inst().Load({std::begin(TABLES), std::end(TABLES)}, {this, &QuestStepModel::Build});
+  DBManager::Inst().Load(WithCommonTables({std::begin(TABLES), std::end(TABLES)}), {this, &QuestStepModel::Build});
 }
 
 void QuestStepModel::Build() {

@@ -8,6 +8,7 @@
 #include "engine/text/Text.h"
 #include "scenario/view/ScenarioCharacter.h"
 #include "scenario/view/ScenarioEmotion.h"
+#include "scenario/view/ECharaEffect.h"
 
 namespace VL {
 namespace {
@@ -16,7 +17,7 @@ const RegisterComponent<ScenarioCast> REGISTRATION("ScenarioCast");
 
 constexpr const char* SLOT_NAMES[] = {"left", "center", "right"};
 /// The motion codes that take the place of an entrance's or exit's slide.
-constexpr int FADE_EFFECTS[] = {11, 12, 18, 19, 20};
+constexpr ECharaEffect FADE_EFFECTS[] = {ECharaEffect::FADE_IN, ECharaEffect::FADE_OUT, ECharaEffect::JUMP_IN, ECharaEffect::JUMP_OUT, ECharaEffect::DEAD_OUT};
 constexpr int FIRST_EMOTION = 50;
 
 bool IsFadeEffect(const TalkSlot& slot) {

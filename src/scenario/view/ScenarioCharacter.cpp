@@ -9,13 +9,13 @@
 #include "engine/text/Text.h"
 #include "master/DBManager.h"
 #include "scenario/ScenarioTalkData.h"
+#include "master/Enums.h"
+#include "scenario/view/ECharaEffect.h"
 
 namespace VL {
 namespace {
 
 const RegisterComponent<ScenarioCharacter> REGISTRATION("ScenarioCharacter");
-
-enum Motion { FADE_IN = 11, FADE_OUT, JUMP, CLOSE_UP, NOD, SINK, SHAKE };
 
 constexpr int NORMAL_FACE = 11;
 constexpr int DYNAMIS_VERSION = 3;
@@ -122,7 +122,7 @@ void ScenarioCharacter::Slide(CharacterFadeType type, Vec2 oppositeHome) {
 }
 
 void ScenarioCharacter::HideUntilFadeIn(const TalkSlot& slot) {
-  if (_fadeType == CharacterFadeType::EffectIn && std::ranges::count(slot.EffectCodes(), FADE_IN) > 0)
+  if (_fadeType == CharacterFadeType::EffectIn && std::ranges::count(slot.EffectCodes(), ToInt(ECharaEffect::FADE_IN)) > 0)
     GetNode().SetAlpha(0);
 }
 
@@ -132,14 +132,15 @@ void ScenarioCharacter::SetSpeaking(bool isSpeaking) {
 }
 
 void ScenarioCharacter::Play(int code) {
-  switch (code) {
+  switch (ECharaEffect{code}) {
+    using enum ECharaEffect;
     case FADE_IN: SetCharacterFade(true); break;
     case FADE_OUT: SetCharacterFade(false); break;
     case JUMP: Tween::Jump(this, GetNode().Position(), 30, 1, 0.3f).SetEase(Ease::Linear); break;
-    case CLOSE_UP: SetCloseUpCharacter(); break;
-    case NOD: SetDownCharacter(10, 0.3f, 0.15f); break;
-    case SINK: SetDownCharacter(50, 0.5f, 0.2f); break;
-    case SHAKE: Tween::PunchPosition(this, {15, 0}, 1, 5, 1); break;
+    case SHAKE: SetCloseUpCharacter(); break;
+    case DOWN: SetDownCharacter(10, 0.3f, 0.15f); break;
+    case DOWN_DEEP: SetDownCharacter(50, 0.5f, 0.2f); break;
+    case SHAKE_2: Tween::PunchPosition(this, {15, 0}, 1, 5, 1); break;
     default: break;
   }
 }

@@ -6,31 +6,12 @@
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
 #include "scenario/view/ScenePictures.h"
+#include "scenario/view/ECharaEffect.h"
 
 namespace VL {
 namespace {
 
 const RegisterComponent<ScenarioEmotion> REGISTRATION("ScenarioEmotion");
-
-enum Emotion {
-  NOTICE = 51,
-  SHOCK,
-  SILENCE,
-  QUESTION,
-  ALARM,
-  SWEAT,
-  SPARKLE,
-  TUNE,
-  HEART,
-  STAR,
-  SIGH,
-  LAUGH,
-  MUDDLE,
-  ANGER,
-  BLUSH,
-  BURST,
-  GLOOM
-};
 
 }  // namespace
 
@@ -61,24 +42,25 @@ void ScenarioEmotion::Play(int effectId) {
 }
 
 Tween ScenarioEmotion::Animate(int effectId) {
-  switch (effectId) {
-    case NOTICE:
+  switch (ECharaEffect{effectId}) {
+    using enum ECharaEffect;
+    case EXCLAMATION:
     case STAR: return SetFlashEmotion(1);
-    case ALARM: return SetFlashEmotion(2);
-    case SHOCK: return SetPunchScaleEmotion({0.2f, 0.2f});
-    case BURST: return SetPunchScaleEmotion({0.2f, 0});
+    case QUESTION_2: return SetFlashEmotion(2);
+    case EXCLAMATION_2: return SetPunchScaleEmotion({0.2f, 0.2f});
+    case IMPACT: return SetPunchScaleEmotion({0.2f, 0});
     case SILENCE: return SetSilenceEmotion();
     case QUESTION:
-    case SPARKLE:
+    case FLICK:
     case SIGH: return SetFadeInOutEmotion();
-    case SWEAT: return SetDropDownEmotion(0.5f);
-    case GLOOM: return SetDropDownEmotion(0.3f);
-    case TUNE: return Tween::Jump(this, _home, 8, 2, 1).SetEase(Ease::Linear);
+    case PANIC: return SetDropDownEmotion(0.5f);
+    case SINK: return SetDropDownEmotion(0.3f);
+    case GOOD: return Tween::Jump(this, _home, 8, 2, 1).SetEase(Ease::Linear);
     case HEART: return Tween::PunchPosition(this, {10, 10}, 1, 1, 1);
     case LAUGH:
-    case ANGER: return Tween::Scale(this, 0.7f, 0.2f).SetEase(Ease::Linear).SetLoops(4, Loop::Yoyo);
-    case MUDDLE: return SetShakeScaleEmotion();
-    case BLUSH: return SetShyEmotion();
+    case ANGRY: return Tween::Scale(this, 0.7f, 0.2f).SetEase(Ease::Linear).SetLoops(4, Loop::Yoyo);
+    case HAZY: return SetShakeScaleEmotion();
+    case SHY: return SetShyEmotion();
     default: return {};
   }
 }
