@@ -1,7 +1,7 @@
 #include "main/Game.h"
 
-#include "app/PopupLoading.h"
 #include "app/ApplicationCustom.h"
+#include "app/PopupLoading.h"
 #include "app/popup/PopupDialogSmall.h"
 #include "app/screen/MVPManager.h"
 #include "assets/AssetManager.h"

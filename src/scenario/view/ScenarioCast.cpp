@@ -6,9 +6,10 @@
 #include "base/Strings.h"
 #include "engine/Ui.h"
 #include "engine/text/Text.h"
+#include "master/Enums.h"
+#include "scenario/view/ECharaEffect.h"
 #include "scenario/view/ScenarioCharacter.h"
 #include "scenario/view/ScenarioEmotion.h"
-#include "scenario/view/ECharaEffect.h"
 
 namespace VL {
 namespace {
@@ -17,12 +18,13 @@ const RegisterComponent<ScenarioCast> REGISTRATION("ScenarioCast");
 
 constexpr const char* SLOT_NAMES[] = {"left", "center", "right"};
 /// The motion codes that take the place of an entrance's or exit's slide.
-constexpr ECharaEffect FADE_EFFECTS[] = {ECharaEffect::FADE_IN, ECharaEffect::FADE_OUT, ECharaEffect::JUMP_IN, ECharaEffect::JUMP_OUT, ECharaEffect::DEAD_OUT};
+constexpr ECharaEffect FADE_EFFECTS[] = {ECharaEffect::FADE_IN, ECharaEffect::FADE_OUT, ECharaEffect::JUMP_IN,
+                                         ECharaEffect::JUMP_OUT, ECharaEffect::DEAD_OUT};
 constexpr int FIRST_EMOTION = 50;
 
 bool IsFadeEffect(const TalkSlot& slot) {
   const std::vector<int> codes = slot.EffectCodes();
-  return std::ranges::find_first_of(codes, FADE_EFFECTS) != codes.end();
+  return std::ranges::find_first_of(codes, FADE_EFFECTS, {}, {}, ToInt<ECharaEffect>) != codes.end();
 }
 
 Lineup SeenFrom(size_t slot, const std::array<int, 3>& ids) {

@@ -8,8 +8,8 @@
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
 #include "master/DBManager.h"
-#include "scenario/ScenarioTalkData.h"
 #include "master/Enums.h"
+#include "scenario/ScenarioTalkData.h"
 #include "scenario/view/ECharaEffect.h"
 
 namespace VL {
@@ -122,7 +122,8 @@ void ScenarioCharacter::Slide(CharacterFadeType type, Vec2 oppositeHome) {
 }
 
 void ScenarioCharacter::HideUntilFadeIn(const TalkSlot& slot) {
-  if (_fadeType == CharacterFadeType::EffectIn && std::ranges::count(slot.EffectCodes(), ToInt(ECharaEffect::FADE_IN)) > 0)
+  if (_fadeType == CharacterFadeType::EffectIn &&
+      std::ranges::count(slot.EffectCodes(), ToInt(ECharaEffect::FADE_IN)) > 0)
     GetNode().SetAlpha(0);
 }
 

@@ -5,8 +5,8 @@
 #include "base/Log.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
-#include "scenario/view/ScenePictures.h"
 #include "scenario/view/ECharaEffect.h"
+#include "scenario/view/ScenePictures.h"
 
 namespace VL {
 namespace {
