@@ -94,7 +94,9 @@ void BookItems(Json& progress, const Json& uses) {
 void CheckMayPass(const Call& call, const Json& step) {
   const int type = step.at("id");
   if (type != EQuestType::ENEMY && type != EQuestType::GUARDIAN) return;
-  if (step.at("is_first") || call.master.Get("m_enemy_group", step.at("value")).at("escape_setting") != 0) {
+  // An escape passes the step, so from the last one it would clear the quest.
+  const bool isLast = !step.contains("next_step");
+  if (isLast || step.at("is_first") || call.master.Get("m_enemy_group", step.at("value")).at("escape_setting") != 0) {
     Refuse("この戦闘からは逃げられません。");
   }
 }

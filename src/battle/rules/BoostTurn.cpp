@@ -14,11 +14,15 @@ namespace {
 /// From 1 to 99.
 int RollRate(RandomSource& random) { return random.Range(1, 100); }
 
+/// A ladder's ranks, from the lowest.
+Rows<StructBoostTurnDetail> GetBoostDetailList(int ladderID) {
+  if (ladderID == 0) return {};
+  return OrderByNum(DBManager::Inst().GetBoostTurnDetail_ID(ladderID), &StructBoostTurnDetail::point);
+}
+
 const StructBoostTurnDetail* RankReached(int ladderID, int pt) {
-  if (ladderID == 0) return nullptr;
   const StructBoostTurnDetail* reached = nullptr;
-  for (const auto* rank :
-       OrderByNum(DBManager::Inst().GetBoostTurnDetail_ID(ladderID), &StructBoostTurnDetail::point)) {
+  for (const auto* rank : GetBoostDetailList(ladderID)) {
     if (rank->point <= pt) reached = rank;
   }
   return reached;

@@ -49,6 +49,15 @@ CombatantPtr MakeMember(int id, const PartyStatus& status, const StructQuestAct*
   return member;
 }
 
+/// Gives the record that a reply has brought what only the client knows of the story.
+API::user_quest_progress& RestoreStory(const API::user_quest_progress& before) {
+  const auto& progress = UserDataManager::Inst()._user_quest_progress;
+  if (!progress) throw std::runtime_error("the reply has no quest in progress.");
+  progress->scenario_background = before.scenario_background;
+  progress->already_read_scenario = before.already_read_scenario;
+  return *progress;
+}
+
 template <class Predicate>
 Roster Filtered(const Roster& roster, Predicate keeps) {
   Roster kept;
@@ -132,11 +141,14 @@ void QuestBattleModel::SetEnemyGroupData(const StructEnemyGroup& group) {
   for (const auto& [enemyID, eap] :
        {std::pair(group.enemy_id_1, group.enemy_eap_1), std::pair(group.enemy_id_2, group.enemy_eap_2),
         std::pair(group.enemy_id_3, group.enemy_eap_3)}) {
-    if (enemyID == 0) continue;
-    _battleData._htChara.push_back(std::make_shared<QuestCharacterParam>(id++, QuestEnemyParam(enemyID, eap)));
+    if (enemyID != 0) SetEnemyData(id++, enemyID, eap);
   }
   _battleData._boostTurn.Init(group.boost_turn_id);
   FillBoostWindow();
+}
+
+void QuestBattleModel::SetEnemyData(int id, int enemyID, int eap) {
+  _battleData._htChara.push_back(std::make_shared<QuestCharacterParam>(id, QuestEnemyParam(enemyID, eap)));
 }
 
 void QuestBattleModel::BattleDataSave() const { CacheSystem::Save(UserDataManager::BattleFileName, _battleData); }
@@ -151,18 +163,20 @@ bool QuestBattleModel::BattleDataLoad() {
 void QuestBattleModel::BattleDataClear() { CacheSystem::Clear(UserDataManager::BattleFileName); }
 
 void QuestBattleModel::SettleProgress(const API::user_quest_progress& before, QuestPhase phase) {
-  UserDataManager& store = UserDataManager::Inst();
-  if (!store._user_quest_progress) throw std::runtime_error("the reply has no quest in progress.");
-  API::user_quest_progress& progress = *store._user_quest_progress;
+  API::user_quest_progress& progress = RestoreStory(before);
   progress.phase = phase;
-  progress.scenario_background = before.scenario_background;
-  progress.already_read_scenario = before.already_read_scenario;
   if (phase == QuestPhase::StepEnd) {
     BattleDataClear();
   } else {
     progress.select_step_id = before.select_step_id;
   }
-  store.UserQuestProgressSave();
+  UserDataManager::Inst().UserQuestProgressSave();
+}
+
+void QuestBattleModel::SettleEscape(const API::user_quest_progress& before) {
+  RestoreStory(before);
+  BattleDataClear();
+  UserDataManager::Inst().UserQuestProgressSave();
 }
 
 Roster QuestBattleModel::GetRow(int category) const {

@@ -52,6 +52,8 @@ class QuestBattleModel : public BModel {
   static void BattleDataClear();
   /// For when a reply has replaced the record of the quest: gives it back what only the client knew, and saves it.
   static void SettleProgress(const API::user_quest_progress& before, QuestPhase phase);
+  /// The same after an escape, where the server says how the quest goes on.
+  static void SettleEscape(const API::user_quest_progress& before);
   /// The settings of the step, if it has any.
   const StructQuestAct* GetAct() const;
 
@@ -157,8 +159,8 @@ class QuestBattleModel : public BModel {
   Roster GetRow(int category) const;
   int FreeMemberID(int preferred) const;
   void SetEnemyGroupData(const StructEnemyGroup& group);
+  void SetEnemyData(int id, int enemyID, int eap);
 
-  static bool IsAtFront(const QuestCharacterParam& combatant);
   /// Takes stock of who is standing at the front.
   void RefreshFront();
   /// For a member whose dynamis has broken, this uses one of the turns to sit out.

@@ -13,6 +13,18 @@ constexpr int CHAIN_ST = 20;
 constexpr float GUARD_ST_FACTOR = 1.75f;
 constexpr float CRITICAL_ST_SHARE = 0.3f;
 
+bool IsAtFront(const QuestCharacterParam& combatant) {
+  return !combatant._player || combatant._player->CATEGORY == PartySlot::MAIN;
+}
+
+std::vector<int> StandingAtFront(const Roster& roster) {
+  std::vector<int> ids;
+  for (const CombatantPtr& combatant : roster) {
+    if (combatant->HP > 0 && IsAtFront(*combatant)) ids.push_back(combatant->ID);
+  }
+  return ids;
+}
+
 bool IsFrozen(const QuestCharacterParam& combatant) { return combatant.GetAilment(ToInt(EEffectElement::WATER)); }
 
 bool BeganWithCritical(const QuestActionParam* action) {
@@ -22,10 +34,6 @@ bool BeganWithCritical(const QuestActionParam* action) {
 }
 
 }  // namespace
-
-bool QuestBattleModel::IsAtFront(const QuestCharacterParam& combatant) {
-  return !combatant._player || combatant._player->CATEGORY == PartySlot::MAIN;
-}
 
 QuestActionParam QuestBattleModel::TurnReset(bool isInit) {
   ResetCritical();
@@ -69,19 +77,11 @@ void QuestBattleModel::InitTurn() {
     return std::pair(-combatant->GetAgility(playerBoost, enemyBoost), combatant->SIDE);
   };
 
-  _battleData._turnSet.clear();
-  for (const CombatantPtr& combatant : OrderByNum(GetAllCharacter(), precedence)) {
-    if (combatant->HP > 0 && IsAtFront(*combatant)) _battleData._turnSet.push_back(combatant->ID);
-  }
+  _battleData._turnSet = StandingAtFront(OrderByNum(GetAllCharacter(), precedence));
   _battleData._battleAll = _battleData._turnSet;
 }
 
-void QuestBattleModel::RefreshFront() {
-  _battleData._battleAll.clear();
-  for (const CombatantPtr& combatant : GetAllCharacter()) {
-    if (combatant->HP > 0 && IsAtFront(*combatant)) _battleData._battleAll.push_back(combatant->ID);
-  }
-}
+void QuestBattleModel::RefreshFront() { _battleData._battleAll = StandingAtFront(GetAllCharacter()); }
 
 void QuestBattleModel::BeginActions() {
   InitTurn();

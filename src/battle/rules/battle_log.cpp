@@ -32,8 +32,8 @@ void KeepGreater(std::optional<Feat>& record, int total, const QuestActionParam&
   if (total > (record ? record->total : 0)) record = Feat{total, action};
 }
 
-/// 0 for a guest who has left the battle.
-int MasterID(const QuestBattleData& battle, int id) {
+/// The master id behind a battle id; 0 for a guest who has left the battle.
+int GetID(const QuestBattleData& battle, int id) {
   const CombatantPtr combatant = battle.Find(id);
   if (!combatant) return 0;
   return combatant->_player ? combatant->_player->CHARACTER_ID : combatant->_enemy->ENEMY_ID;
@@ -44,11 +44,11 @@ Json ActionPack(const std::optional<Feat>& feat, const QuestBattleData& battle) 
   Json effects = Json::array();
   for (const Effects& effect : feat->action.EFFECTS) {
     std::vector<int> targets;
-    for (const int id : effect.TARGET) targets.push_back(MasterID(battle, id));
+    for (const int id : effect.TARGET) targets.push_back(GetID(battle, id));
     effects.push_back({{"type", effect.TYPE}, {"targets", targets}, {"values", effect.VALUE}});
   }
   return {{"total", feat->total},
-          {"character_id", MasterID(battle, feat->action.ID)},
+          {"character_id", GetID(battle, feat->action.ID)},
           {"skill_id", feat->action.SKILL_ID},
           {"effects", effects}};
 }
@@ -59,7 +59,7 @@ Json ItemUses(const std::vector<QuestActionParam>& actions, const QuestBattleDat
   Json uses;
   for (const QuestActionParam& action : actions) {
     const bool hasTarget = !action.EFFECTS.empty() && !action.EFFECTS.front().TARGET.empty();
-    uses.push_back(QuestActionParamJson{action.ID, hasTarget ? MasterID(battle, action.EFFECTS[0].TARGET[0]) : 0});
+    uses.push_back(QuestActionParamJson{action.ID, hasTarget ? GetID(battle, action.EFFECTS[0].TARGET[0]) : 0});
   }
   return uses;
 }

@@ -80,6 +80,7 @@ class QuestBattlePresenter : public Presenter<QuestBattleModel, QuestBattleView>
 
   void CallStepClear(BattleResult result);
   void StepClear(BattleResult result);
+  void OfferRetryIfRefused(APIRequest& request, const Action<>& retry);
   void OnStepClear(const Json& reply, BattleResult result);
   void CreateResult(const Json& reply);
   void ShowBattleBonus();

@@ -1,3 +1,4 @@
+#include "app/popup/PopupDialogSmall.h"
 #include "app/screen/MVPManager.h"
 #include "assets/AssetManager.h"
 #include "base/Log.h"
@@ -37,10 +38,20 @@ void QuestBattlePresenter::StepClear(BattleResult result) {
   battle.Reflection();
   const std::string report = _model._battleLog.GetResultPackJson(battle);
   Log(report);
-  APIManager::Inst()
-      .SendQuestStepClearApi(battle._questID, ToInt(result), UserDataManager::Inst().GetPartyStatusJson(), report)
-      .MustSucceed()
-      .Then(this, [this, result](const Json& reply) { OnStepClear(reply, result); });
+  APIRequest& request = APIManager::Inst().SendQuestStepClearApi(battle._questID, ToInt(result),
+                                                                 UserDataManager::Inst().GetPartyStatusJson(), report);
+  request.Then(this, [this, result](const Json& reply) { OnStepClear(reply, result); });
+  OfferRetryIfRefused(request, {this, [this, result] { StepClear(result); }});
+}
+
+// The battle has no control left that would repeat the request. From the title the player can resume the quest or
+// give it up.
+void QuestBattlePresenter::OfferRetryIfRefused(APIRequest& request, const Action<>& retry) {
+  const Action<> offer{this, [retry] {
+                         PopupDialogSmall::Ask("CAUTION", "結果を送信できませんでした。\nリトライしますか？", retry,
+                                               [] { MVPManager::GoTitle(); });
+                       }};
+  request.OnCode(offer).OnDropped(offer);
 }
 
 void QuestBattlePresenter::OnStepClear(const Json& reply, BattleResult result) {
@@ -76,7 +87,7 @@ void QuestBattlePresenter::CreateContinue() {
   _state = STATE::WAITING;
   const StructQuest* quest = DBManager::Inst().GetQuest_ID(_model._battleData._questID);
   if (!quest || quest->continue_enable == 0 || UserDataManager::Inst()._user_status->GetGem() <= 0) {
-    Retire();
+    OfferRetryIfRefused(Retire(), GoTo(STATE::CONTINUE));
     return;
   }
   // An answer that the server turns down brings the offer back.

@@ -23,7 +23,7 @@ namespace VL {
 namespace {
 
 /// For a group of one, two and three.
-constexpr Vec2 ENEMY_POSITIONS[3][3] = {
+constexpr Vec2 ENEMY_POSITIONS[BattleID::MAX_BATTLE_ENEMY][BattleID::MAX_BATTLE_ENEMY] = {
     {{167, 91}},
     {{167, 307}, {167, -91}},
     {{238, 91}, {96, 307}, {96, -91}},

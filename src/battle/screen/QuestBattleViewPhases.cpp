@@ -96,7 +96,7 @@ Task QuestBattleView::ChangeParty(Action<> battleCB) {
 void QuestBattleView::OfferEscape() {
   const Ref<PopupQuestEscape> popup = PopupQuestEscape::Create();
   popup->Init(*_model, {this, [this, before = *UserDataManager::Inst()._user_quest_progress] {
-                          QuestBattleModel::SettleProgress(before, QuestPhase::StepEnd);
+                          QuestBattleModel::SettleEscape(before);
                           LeaveStage();
                         }});
   popup->CallOpenPopup();

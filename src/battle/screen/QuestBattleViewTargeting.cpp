@@ -13,7 +13,8 @@
 namespace VL {
 namespace {
 
-constexpr const char* TargetEnemyIconName[] = {"target_top", "target_center", "target_bottom"};
+constexpr const char* TargetEnemyIconName[BattleID::MAX_BATTLE_ENEMY] = {"target_top", "target_center",
+                                                                         "target_bottom"};
 
 }  // namespace
 

@@ -52,6 +52,17 @@ void ChangeFighter(Session& session, Words& words) {
   BattleScreen()->GetView().UpdateNeutral(*fighter);
 }
 
+// A member scores one critical hit in a turn at most, so a party cannot complete a chain by itself.
+void LengthenChain(Session& session, Words& words) {
+  session.RunningGame();
+  const CombatantPtr member = RunningBattle() ? BattleScreen()->GetModel().GetActiveCharacter() : nullptr;
+  if (!member || !member->_player) throw Failure("no party member is acting");
+  for (int left = words.Integer("a number of critical hits"); left > 0; --left) {
+    BattleScreen()->GetModel().PlayerAction(member->_player->ATTACK_PARAM.ID, member->ID, {}, /*isCritical=*/true);
+    BattleScreen()->GetView().UpdateCriticalChain(BattleScreen()->GetModel().CriticalChain());
+  }
+}
+
 Condition FighterHas(Session&, Words& words) {
   const int id = words.Integer("a battle id");
   return ReadComparison(words, [id, field = ReadField(words)] {
@@ -71,7 +82,7 @@ Condition ActorIs(Session&, Words& words) {
   });
 }
 
-const RegisterSteps STEPS{{"battle", StartBattle}, {"fighter", ChangeFighter}};
+const RegisterSteps STEPS{{"battle", StartBattle}, {"fighter", ChangeFighter}, {"chain", LengthenChain}};
 const RegisterConditions CONDITIONS{{"fighter", FighterHas}, {"turn", TurnIs}, {"actor", ActorIs}};
 
 }  // namespace
