@@ -4,19 +4,14 @@
 #include "engine/Ui.h"
 #include "engine/draw/Graphic.h"
 #include "engine/tween/Tween.h"
+#include "ui/ColorUtils.h"
 
 namespace VL {
 namespace {
 
 const RegisterComponent<PartsTouchEffect> REGISTRATION("PartsTouchEffect");
 
-constexpr Color TouchBlue_1 = Color::Bytes(45, 182, 255, 255);
-constexpr Color TouchBlue_2 = Color::Bytes(45, 182, 255, 40);
-constexpr Color TouchBlue_4 = Color::Bytes(5, 22, 255, 0);
-constexpr Color TouchBlue_w_1 = Color::Bytes(182, 217, 255, 255);
-constexpr Color TouchBlue_w_2 = Color::Bytes(182, 217, 255, 170);
-constexpr Color TouchBlue_w_3 = Color::Bytes(30, 120, 255, 170);
-constexpr Color TouchBlue_w_4 = Color::Bytes(30, 120, 255, 0);
+using namespace ColorUtils;
 
 constexpr float FADE_IN_TIME = 0.01f;
 constexpr float LIFE_TIME = 5;

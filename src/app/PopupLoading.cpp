@@ -1,5 +1,6 @@
 #include "app/PopupLoading.h"
 
+#include "app/screen/CanvasHelper.h"
 #include "app/screen/MVPManager.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
@@ -11,25 +12,16 @@ const RegisterComponent<PopupLoading> REGISTRATION("PopupLoading");
 
 constexpr Color ON_COLOR = Color::BLACK.WithAlpha(0.25f);
 constexpr Color OFF_COLOR = Color::CLEAR;
-constexpr int TIP_STEPS = 6;
-constexpr int FRAMES_PER_STEP = Engine::FRAMES_PER_SECOND / 10;
 
 }  // namespace
 
 PopupLoading& PopupLoading::Inst() {
   Node& canvas = MVPManager::FrontCanvas();
-  for (Node& child : canvas.Children()) {
-    if (child.Name() == "PopupLoading") return *child.GetComponent<PopupLoading>();
-  }
+  if (const Node* made = CanvasHelper::FindOn(canvas, "PopupLoading")) return *made->GetComponent<PopupLoading>();
   return *Instantiate<PopupLoading>("PopupLoading", canvas);
 }
 
-void PopupLoading::Bind(Binder& children) { children(_bg, "bg")(_tip, "tip"); }
-
-void PopupLoading::Update() {
-  const auto index = static_cast<float>(Engine::Inst().FrameCount() / FRAMES_PER_STEP % TIP_STEPS);
-  _tip->SetRotation(360 - 360.0f / TIP_STEPS * index);
-}
+void PopupLoading::Bind(Binder& children) { children(_bg, "bg"); }
 
 void PopupLoading::Set(bool& flag, bool value) {
   flag = value;

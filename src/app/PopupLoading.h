@@ -22,14 +22,12 @@ class PopupLoading : public Component {
   void SetIsManual(bool value) { Set(_isManual, value); }
 
   void Bind(Binder& children) override;
-  void Update() override;
 
  private:
   void Set(bool& flag, bool value);
   void UpdateSetting();
 
   Ref<Image> _bg;
-  Ref<Node> _tip;
   bool _isAPI = false;
   bool _isMVP = false;
   bool _isManual = false;

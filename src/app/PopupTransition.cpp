@@ -1,5 +1,6 @@
 #include "app/PopupTransition.h"
 
+#include "app/screen/CanvasHelper.h"
 #include "app/screen/MVPManager.h"
 #include "engine/Ui.h"
 #include "engine/tween/Tween.h"
@@ -15,9 +16,7 @@ constexpr float FADE_TIME = 0.5f;
 
 PopupTransition& PopupTransition::Inst() {
   Node& canvas = MVPManager::FrontCanvas();
-  for (Node& child : canvas.Children()) {
-    if (child.Name() == "PopupTransition") return *child.GetComponent<PopupTransition>();
-  }
+  if (const Node* made = CanvasHelper::FindOn(canvas, "PopupTransition")) return *made->GetComponent<PopupTransition>();
   const Ref<PopupTransition> transition = Instantiate<PopupTransition>("PopupTransition", canvas);
   transition->GetNode().SetAsFirstSibling();
   return *transition;
@@ -28,7 +27,12 @@ void PopupTransition::Bind(Binder& children) { children(_bg, "bg"); }
 void PopupTransition::Fade(float from, float to, Action<> onComplete) {
   _bg->SetActive(true);
   _bg->SetAlpha(from);
-  Tween::Fade(_bg, to, FADE_TIME).OnComplete(std::move(onComplete));
+  // Or a second tap on the button that is closing an add-on screen would close it again.
+  _bg->SetBlocksTouches(to > from);
+  Tween::Fade(_bg, to, FADE_TIME).OnComplete(this, [this, onComplete] {
+    _bg->SetBlocksTouches(false);
+    onComplete();
+  });
 }
 
 void PopupTransition::SlideScreenOutSideView(Node& inSceneObj, Node& outSceneObj, bool isLeftIn, float duration,

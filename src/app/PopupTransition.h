@@ -4,7 +4,8 @@
 
 namespace VL {
 
-/// The black fade over a screen change, and the slide that swaps two screens. The cover never takes a touch.
+/// The black fade over a screen change, and the slide that swaps two screens. The cover takes touches only
+/// while it darkens.
 class PopupTransition : public Component {
  public:
   static PopupTransition& Inst();

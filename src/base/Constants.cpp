@@ -27,6 +27,7 @@ std::string Constants::MasterURL() { return IsReview() ? GetSettings().masterStg
 std::string Constants::DataURL() { return IsReview() ? GetSettings().dataStg : GetSettings().dataRel; }
 std::string Constants::DataURLPlatform() { return DataURL() + ASSET_VERSION + "/Android/"; }
 std::string Constants::ImageURL() { return IsReview() ? GetSettings().imageStg : GetSettings().imageRel; }
+std::string Constants::NodeJSURL() { return URLHeader() + URLDomain() + ":" + GetSettings().urlPort; }
 
 std::string Constants::BannerPath(std::string_view kind) {
   return fmt::format("{}Banner/{}/", GetSettings().imageRel, kind);

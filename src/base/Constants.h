@@ -37,6 +37,7 @@ class Constants : public Singleton<Constants> {
   static std::string DataURL();
   static std::string DataURLPlatform();
   static std::string ImageURL();
+  static std::string NodeJSURL();
 
   // Banners always come from the release image base, whatever the domain check answers.
   static std::string BannerEventPath() { return BannerPath("event"); }

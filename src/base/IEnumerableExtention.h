@@ -36,6 +36,13 @@ int Sum(const Sequence& sequence, Value value) {
   return sum;
 }
 
+// Calls `action(element, index)`.
+template <class Sequence, class Action>
+void Each(Sequence&& sequence, Action action) {
+  int index = 0;
+  for (auto&& element : sequence) action(element, index++);
+}
+
 template <class Sequence, class Target>
 bool ContainsTarget(const Sequence& sequence, const Target& target) {
   return std::find(std::begin(sequence), std::end(sequence), target) != std::end(sequence);

@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Guarded.h"
 #include "engine/http/Http.h"
 #include "engine/markup/Templates.h"
 #include "main/ServerDialogs.h"
@@ -73,9 +74,9 @@ Game::Game(Setup setup) : _managers(std::make_unique<Managers>(setup)) {
 Game::~Game() { _managers->engine.Shutdown(); }
 
 void Game::Step() {
-  Device::Inst().Update();
-  _managers->player.Update();
-  _managers->http.Update();
+  Guarded([] { Device::Inst().Update(); });
+  Guarded([this] { _managers->player.Update(); });
+  Guarded([this] { _managers->http.Update(); });
   _managers->engine.Step();
 }
 

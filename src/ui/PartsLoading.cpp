@@ -23,7 +23,7 @@ Task PartsLoading::Spin() {
   while (true) {
     _index = (_index + 1) % STEPS;
     _tip->SetRotation(static_cast<float>(FULL_TURN - FULL_TURN / STEPS * _index));
-    co_await Seconds(STEP_TIME);
+    co_await RealSeconds(STEP_TIME);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include "app/screen/CanvasHelper.h"
 #include "app/screen/MVPManager.h"
 #include "engine/Ui.h"
 
@@ -18,11 +19,8 @@ std::string ClassName(const std::type_info& type) {
 }  // namespace
 
 Popup* Popup::Find(const std::type_info& type) {
-  const std::string name = ClassName(type);
-  for (Node& child : MVPManager::Inst().SubCanvas().Children()) {
-    if (child.Name() == name && !child.IsDoomed()) return child.GetComponent<Popup>();
-  }
-  return nullptr;
+  const Node* made = CanvasHelper::FindOn(MVPManager::Inst().SubCanvas(), ClassName(type));
+  return made ? made->GetComponent<Popup>() : nullptr;
 }
 
 Popup* Popup::Create(const std::type_info& type, bool isUnique) {

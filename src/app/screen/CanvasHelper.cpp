@@ -15,6 +15,13 @@ Node& CanvasHelper::CreateCanvas(Node& parent, std::string name, int sortingOrde
   return safeArea;
 }
 
+Node* CanvasHelper::FindOn(const Node& safeArea, std::string_view name) {
+  for (Node& child : safeArea.Children()) {
+    if (child.Name() == name && !child.IsDoomed()) return &child;
+  }
+  return nullptr;
+}
+
 void CanvasHelper::Update() {
   const Device::Insets& device = Device::Inst().SafeAreaInsets();
   const Insets wanted{device.left, device.top, device.right, device.bottom};

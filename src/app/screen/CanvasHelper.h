@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,8 @@ class CanvasHelper : public Component {
  public:
   /// Makes a canvas that fills `parent`, and gives its safe area.
   static Node& CreateCanvas(Node& parent, std::string name, int sortingOrder);
+  /// The screen, popup or overlay of that name directly on a canvas, unless it is about to be destroyed.
+  static Node* FindOn(const Node& safeArea, std::string_view name);
 
   void Update() override;
 

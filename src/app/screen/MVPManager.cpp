@@ -6,6 +6,7 @@
 #include "app/PopupTransition.h"
 #include "app/screen/BPresenter.h"
 #include "app/screen/ScreenRoles.h"
+#include "app/screen/CanvasHelper.h"
 #include "assets/AssetManager.h"
 #include "base/Constants.h"
 #include "base/IEnumerableExtention.h"
@@ -33,13 +34,6 @@ const char* MusicOf(EUINames screen) {
     case EUINames::UIOtherTop: return "BGM/2";
     default: return MVPManager::RootOf(screen) == MVPManager::SceneRoot::Mypage ? "BGM/2" : nullptr;
   }
-}
-
-Ref<Node> ChildNamed(const Node& canvas, std::string_view name) {
-  for (Node& child : canvas.Children()) {
-    if (child.Name() == name && !child.IsDoomed()) return child;
-  }
-  return {};
 }
 
 Node& MakeScreen(std::string_view name, Node& canvas) {
@@ -81,8 +75,8 @@ void MVPManager::ChangeView(std::string_view viewName, ScreenContext context) {
 
 Ref<Node> MVPManager::FindOrCreateView(EUINames screen) {
   const std::string_view name = ToString(screen);
-  if (Ref<Node> view = ChildNamed(UICanvas(), name)) return view;
-  if (Ref<Node> view = ChildNamed(SubCanvas(), name)) return view;
+  if (Ref<Node> view = CanvasHelper::FindOn(UICanvas(), name)) return view;
+  if (Ref<Node> view = CanvasHelper::FindOn(SubCanvas(), name)) return view;
   return MakeScreen(name, RootOf(screen) == SceneRoot::None ? SubCanvas() : UICanvas());
 }
 

@@ -38,6 +38,14 @@ void Templates::AddResources(const fs::path& resources) {
 
 void Templates::Add(std::string name, std::string xml) { _library->Add(name, name + ".xml", std::move(xml)); }
 
+void Templates::Replace(std::string name, std::string xml) {
+  if (TemplateLibrary::Template* old = _library->Find(name)) {
+    *old = {name, name + ".xml", std::move(xml), {}, {}};
+  } else {
+    Add(std::move(name), std::move(xml));
+  }
+}
+
 void Templates::AddTheme(std::string_view xml, const std::string& file) {
   _library->GetTheme().Add(MarkupElement::Parse(xml, file));
 }

@@ -25,6 +25,8 @@ class Templates : public Service {
   /// Takes in the XML files under `resources`/theme and `resources`/templates. A template is named after its file.
   void AddResources(const std::filesystem::path& resources);
   void Add(std::string name, std::string xml);
+  /// As `Add`, but it takes the place of a template of that name. Templates that have included the old one keep it.
+  void Replace(std::string name, std::string xml);
   void AddTheme(std::string_view xml, const std::string& file = "theme");
   const Theme& GetTheme() const;
 

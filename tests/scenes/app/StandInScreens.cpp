@@ -79,13 +79,13 @@ void UseStandIns(Drive::Session& session, Drive::Words&) {
     buttons += fmt::format(R"(<button id="{0}" style="primary" label="{0}"/>)", id);
   for (const char* name : {"UITitle", "UIMypage", "UIHelp", "UIItemTop", "UIItemList", "UIPictureBook", "UIOtherTop",
                            "UIQuestStep", "UIQuestBattle"}) {
-    Templates::Inst().Add(name, fmt::format(R"(<screen component="StandInScreen"><titleplate y="440" label="{}"/>
+    Templates::Inst().Replace(name, fmt::format(R"(<screen component="StandInScreen"><titleplate y="440" label="{}"/>
         <grid columns="2" spacing="16">{}</grid></screen>)",
                                             name, buttons));
   }
-  Templates::Inst().Add("UIHeader", R"(<node component="StandInBar">
+  Templates::Inst().Replace("UIHeader", R"(<node component="StandInBar">
       <text id="journal" style="outlined" dock="top" height="150"/></node>)");
-  Templates::Inst().Add("UIFooter", R"(<node component="StandInBar">
+  Templates::Inst().Replace("UIFooter", R"(<node component="StandInBar">
       <image id="footer" sprite="Skin/bar" dock="bottom" height="150"/></node>)");
   UserDataManager::Inst().IsInitialize = true;
   MVPManager::GoTitle();
