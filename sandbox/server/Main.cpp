@@ -4,6 +4,7 @@
 #include <csignal>
 #include <random>
 
+#include "base/Program.h"
 #include "sandbox/server/JsonFile.h"
 #include "sandbox/server/Listener.h"
 #include "sandbox/server/Server.h"
@@ -34,19 +35,19 @@ int main(int argc, char** argv) {
   std::filesystem::path settingsFile;
   int port = 0;
 
-  CLI::App app("A local stand-in for Solvantide's servers.");
+  CLI::App app("A local stand-in for Solvantide's servers.", "solvantide-sandbox");
   app.add_option("--content", options.content, "The published sample game")->required()->check(CLI::ExistingDirectory);
   app.add_option("--state", options.state, "Where the keys and the accounts are kept")->required();
   app.add_option("--settings-out", settingsFile, "The settings file to write for the client")->required();
   app.add_option("--account", options.account, "What a new player starts with")
       ->check(CLI::IsMember({"new", "veteran"}));
   app.add_option("--port", port, "By default, a free one")->check(CLI::Range(0, 65535));
-  CLI11_PARSE(app, argc, argv);
 
-  try {
+  return VL::RunProgram(app, argc, argv, [&] {
+    if (!std::filesystem::is_directory(options.content / "sandbox")) {
+      throw std::runtime_error(options.content.string() + " holds no published sample game");
+    }
     Serve(std::move(options), port, settingsFile);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "solvantide-sandbox: {}\n", error.what());
-    return 1;
-  }
+    return 0;
+  });
 }

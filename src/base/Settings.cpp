@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "base/Files.h"
+#include "base/Strings.h"
 
 namespace VL {
 namespace {
@@ -32,6 +34,46 @@ constexpr Field FIELDS[] = {
     {"packageId", &Settings::packageId},       {"storePublicKey", &Settings::storePublicKey},
 
 };
+
+/// What the values of some settings must look like.
+struct Form {
+  std::vector<std::string_view> names;
+  const char* description;
+  bool (*fits)(std::string_view value);
+};
+
+bool IsPort(std::string_view value) {
+  constexpr int LAST_PORT = 65535;
+  const int port = Strings::TryParseInt(value).value_or(0);
+  return port > 0 && port <= LAST_PORT && value == std::to_string(port);
+}
+
+bool IsFileBase(std::string_view value) {
+  return (value.starts_with("http://") || value.starts_with("https://")) && value.ends_with('/');
+}
+
+const Form FORMS[] = {
+    {{"serverRel", "serverReq", "startDomain"},
+     "a host name without scheme, port or path",
+     [](std::string_view value) { return value.empty() || Strings::IsBareHost(value); }},
+    {{"urlPort", "nodeJSPort"}, "a port number", IsPort},
+    {{"masterRel", "dataRel", "imageRel", "masterStg", "dataStg", "imageStg"},
+     "an http or https address that ends in \"/\"",
+     [](std::string_view value) { return value.empty() || IsFileBase(value); }},
+    {{"bodyKey", "stringKey", "stringIv", "bannerKey", "bannerIv"},
+     "32 characters long",
+     [](std::string_view value) { return value.size() == 32; }},
+    {{"bodyIv"}, "16 characters long", [](std::string_view value) { return value.size() == 16; }},
+};
+
+void CheckForms(const Settings& settings) {
+  for (const Form& form : FORMS) {
+    for (const std::string_view name : form.names) {
+      if (form.fits(settings.*std::ranges::find(FIELDS, name, &Field::name)->member)) continue;
+      throw std::runtime_error(fmt::format("\"{}\" must be {}", name, form.description));
+    }
+  }
+}
 
 }  // namespace
 
@@ -60,6 +102,7 @@ Settings Settings::FromJson(const Json& json) {
     }
   }
   if (settings.serverRel.empty() && settings.startDomain.empty()) throw std::runtime_error("\"serverRel\" is missing");
+  CheckForms(settings);
   return settings;
 }
 

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <thread>
 
 #include "base/Clock.h"
+#include "base/Program.h"
 #include "base/Settings.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Engine.h"
@@ -58,19 +57,14 @@ void Play(const Settings& settings, const std::filesystem::path& dataFolder) {
 }  // namespace VL
 
 int main(int argc, char** argv) {
-  CLI::App app("Plays Solvantide in a window.");
+  CLI::App app("Plays Solvantide in a window.", "solvantide");
   std::string settingsFile;
   std::string dataFolder = VL::DefaultDataFolder();
   app.add_option("--settings", settingsFile, "The file with the servers' addresses and keys")->required();
   app.add_option("--data-dir", dataFolder, "The folder for saved data and downloads")->capture_default_str();
-  app.failure_message(
-      [](const CLI::App*, const CLI::Error& error) { return fmt::format("solvantide: {}\n", error.what()); });
-  CLI11_PARSE(app, argc, argv);
 
-  try {
+  return VL::RunProgram(app, argc, argv, [&] {
     VL::Play(VL::Settings::Load(settingsFile), dataFolder);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "solvantide: {}\n", error.what());
-    return 1;
-  }
+    return 0;
+  });
 }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "base/Files.h"
+#include "base/Program.h"
 #include "tools/drive/FaultSweep.h"
 #include "tools/drive/Journey.h"
 
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
   VL::Drive::Options options;
   std::vector<std::string> swept;
 
-  CLI::App app("Plays Solvantide from a script, without a display, against a fresh sandbox. See docs/journeys.md.");
+  CLI::App app("Plays Solvantide from a script, without a display, against a fresh sandbox. See docs/journeys.md.",
+               "solvantide-drive");
   app.add_option("journey", file, "A .play file")->required()->check(CLI::ExistingFile);
   app.add_option("--out", options.out, "Where screenshots go; by default shots/<journey> in the build folder");
   app.add_option("--seed", options.seed, "For the game, the sandbox and the monkey");
@@ -21,17 +23,13 @@ int main(int argc, char** argv) {
   app.add_flag("-v,--verbose", options.isVerbose, "Prints each step with the game's time");
   app.add_option("--sweep", swept, "Tries every fault on the first request for each of these endpoints")
       ->excludes("--sockets", "--window");
-  CLI11_PARSE(app, argc, argv);
-  if (options.out.empty()) options.out = VL::Files::InstallFolder() / "shots" / file.stem();
 
-  try {
+  return VL::RunProgram(app, argc, argv, [&] {
+    if (options.out.empty()) options.out = VL::Files::InstallFolder() / "shots" / file.stem();
     VL::Drive::Session session(std::move(options));
     const std::optional<std::string> failure =
         swept.empty() ? VL::Drive::Play(file, session) : VL::Drive::FaultSweep(session, swept).Run(file);
     fmt::print("{} {}\n", failure ? "FAILED" : "passed", failure.value_or(file.string()));
     return failure ? 1 : 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "solvantide-drive: {}\n", error.what());
-    return 1;
-  }
+  });
 }

@@ -81,7 +81,7 @@ void UseStandIns(Drive::Session& session, Drive::Words&) {
                            "UIQuestStep", "UIQuestBattle"}) {
     Templates::Inst().Replace(name, fmt::format(R"(<screen component="StandInScreen"><titleplate y="440" label="{}"/>
         <grid columns="2" spacing="16">{}</grid></screen>)",
-                                            name, buttons));
+                                                name, buttons));
   }
   Templates::Inst().Replace("UIHeader", R"(<node component="StandInBar">
       <text id="journal" style="outlined" dock="top" height="150"/></node>)");
