@@ -75,6 +75,7 @@ Settings Server::ClientSettings(int port) const {
   settings.masterRel = base + "master/";
   settings.dataRel = base + "data/";
   settings.imageRel = base + "image/";
+  settings.supportMail = "support@example.com";
   settings.socialUrl = "https://example.com/solvantide";
   settings.packageId = "com.example.solvantide";
   return settings;

@@ -32,6 +32,7 @@ constexpr Field FIELDS[] = {
     {"bannerKey", &Settings::bannerKey},       {"bannerIv", &Settings::bannerIv},
     {"adAppKey", &Settings::adAppKey},         {"adAppSalt", &Settings::adAppSalt},
     {"packageId", &Settings::packageId},       {"storePublicKey", &Settings::storePublicKey},
+    {"supportMail", &Settings::supportMail},
 
 };
 

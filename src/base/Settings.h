@@ -35,6 +35,8 @@ struct Settings {
   std::string packageId, storePublicKey;
 
   std::string socialUrl;
+  // Where players send their requests and bug reports.
+  std::string supportMail;
 };
 
 }  // namespace VL

@@ -2,14 +2,12 @@
 
 #include "app/screen/MVPManager.h"
 #include "base/Log.h"
-#include "net/APIManager.h"
+#include "home/profile/PopupProfile.h"
 #include "player/UserDataManager.h"
 
 namespace VL::HomeLinks {
 
-void OpenOwnProfile(Action<>) {
-  // PROFILE
-}
+void OpenOwnProfile(Action<> onEnd) { PopupProfile::Open(UserDataManager::Inst().GetUserID(), std::move(onEnd)); }
 
 void OpenOtherMenu() {
   MVPManager::Inst().ChangeView(TransitionType::AddOn, EUINames::UIOtherTop,

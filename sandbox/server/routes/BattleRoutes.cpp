@@ -72,6 +72,7 @@ void Reward(Call& call, Json& progress, const Json& defeated) {
     if (!defeated.contains(number)) continue;
     levels += call.master.Get("m_enemy", enemy.at("enemy_id")).at("lv").get<int>();
     ranks.push_back(enemy.at("resource_rarity"));
+    AddTo(call.account.FindOrAdd("user_book_enemy", {{"enemy_id", enemy.at("enemy_id")}}), "kill_count", 1);
   }
 
   const int exp = levels * EXP_PER_LEVEL * BonusValue(progress, EBattleBonusEffectType::EXP_UP, 100) / 100;

@@ -39,6 +39,10 @@ void EditUser(Call& call) {
     call.account.Get("user_character", {{"character_id", request.Int("character_id")}});
     status["favorite_character_id"] = request.Int("character_id");
   }
+  if (request.Has("title_id") && request.Int("title_id") != 0 &&
+      std::ranges::count(call.account.Table("title_ids"), Json(request.Int("title_id"))) == 0) {
+    Refuse("この称号は持っていません。");
+  }
   for (const char* field : {"title_id", "term_of_service", "age_type"}) {
     if (request.Has(field)) status[field] = request.Int(field);
   }

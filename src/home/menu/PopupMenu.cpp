@@ -5,6 +5,8 @@
 #include "engine/draw/Image.h"
 #include "home/HomeLinks.h"
 #include "home/Openers.h"
+#include "home/achievement/PopupAchievement.h"
+#include "home/option/PopupOption.h"
 #include "net/APIManager.h"
 #include "ui/EffectButton.h"
 
@@ -14,13 +16,20 @@ namespace {
 const RegisterComponent<PopupMenu> REGISTRATION("PopupMenu");
 
 void OpenOptions() {
-  // OPTION
+  const Ref<PopupOption> popup = PopupOption::Create();
+  popup->Init();
+  popup->CallOpenPopup();
 }
 
 }  // namespace
 
 void PopupMenu::CallOpenAchievement() {
-  // ACHIEVEMENT
+  APIManager::Inst().SendAchievementTopApi().Then([](const Json& reply) {
+    const API::EventAchievementTop achievements(reply);
+    const Ref<PopupAchievement> popup = PopupAchievement::Create();
+    popup->Init(achievements);
+    popup->CallOpenPopup();
+  });
 }
 
 void PopupMenu::Bind(Binder& children) {

@@ -8,6 +8,7 @@
 #include "home/FindScreen.h"
 #include "home/HomeLinks.h"
 #include "home/header/HeaderView.h"
+#include "home/profile/PopupProfile.h"
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
 
@@ -95,6 +96,10 @@ Task MypagePresenter::CountGvGTimer() {
 
 void MypagePresenter::OnExit() {
   Dispose();
+  HideSavedPopups();
+}
+
+void MypagePresenter::HideSavedPopups() {
   for (const Ref<Node>& popup : _model.savePopup) {
     if (popup) popup->SetActive(false);
   }
@@ -110,13 +115,18 @@ void MypagePresenter::SavePopup() {
   for (Node& popup : MVPManager::Inst().SubCanvas().Children()) {
     if (popup.IsActive() && std::ranges::count(_model.savePopup, &popup) == 0) _model.savePopup.emplace_back(popup);
   }
+  // The menu also opens over other screens, and then there is no leaving of this one to hide them.
+  if (!MVPManager::Inst().IsScene(EUINames::UIMypage)) HideSavedPopups();
 }
 
 void MypagePresenter::ActivePopup() {
   for (const Ref<Node>& popup : _model.savePopup) {
     if (!popup) continue;
-    // REOPEN
-    popup->SetActive(true);
+    if (auto* profile = popup->GetComponent<PopupProfile>()) {
+      profile->Reopen();
+    } else {
+      popup->SetActive(true);
+    }
   }
 }
 

@@ -30,6 +30,7 @@ class MypagePresenter : public Presenter<MypageModel, MypageView> {
   void SetMypageTimer();
   void LoadBanners();
   void Dispose();
+  void HideSavedPopups();
   Task CountGvGTimer();
 
   TaskHandle _pickupRotation;

@@ -23,12 +23,6 @@ TabType TabOf(const Information& entry) {
   return entry.category == static_cast<int>(EInfomationCategory::Trouble) ? TabType::Trouble : TabType::Update;
 }
 
-void SetTabLook(TabData& tab, bool isSelected) {
-  isSelected ? tab.GetNode().SetAsLastSibling() : tab.GetNode().SetAsFirstSibling();
-  tab.obj->MainTex()->LoadSprite(isSelected ? "Textures/ui/guild/tab_green_1" : "Textures/ui/guild/tab_green_2");
-  tab.obj->InitTextColor(isSelected ? Color::WHITE : Color::GRAY);
-}
-
 }  // namespace
 
 void PopupInformation::Bind(Binder& children) {
@@ -118,7 +112,7 @@ void PopupInformation::UpdateCounts() {
 
 void PopupInformation::SwitchTab(TabType tab) {
   _selectTab = tab;
-  for (const auto& [type, each] : _tabs) SetTabLook(*each.button, type == tab);
+  for (const auto& [type, each] : _tabs) each.button->SetRaised(type == tab);
   _noData->SetActive(_tabs[tab].rows.empty());
   SetItem(1);
 }

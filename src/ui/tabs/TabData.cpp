@@ -43,6 +43,12 @@ void TabData::SetTabSelect(bool isSelect) {
   SetNameLit(isSelect);
 }
 
+void TabData::SetRaised(bool isSelect) {
+  isSelect ? GetNode().SetAsLastSibling() : GetNode().SetAsFirstSibling();
+  obj->MainTex()->LoadSprite(isSelect ? "Textures/ui/guild/tab_green_1" : "Textures/ui/guild/tab_green_2");
+  obj->InitTextColor(isSelect ? Color::WHITE : Color::GRAY);
+}
+
 void TabData::SetNameLit(bool lit) {
   nameText->SetColor(lit ? Color::WHITE : ColorUtils::TextDarkBrownColor);
   nameText->SetOutlineEnabled(lit);

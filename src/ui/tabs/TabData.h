@@ -17,6 +17,8 @@ class TabData : public Component {
   /// The balloon with the number of new entries is hidden below 1.
   void SetNewCount(int newCount);
   void SetTabSelect(bool isSelect);
+  /// The other way to mark the selected tab: green, and in front of its siblings, which must be placed by hand.
+  void SetRaised(bool isSelect);
 
   Ref<EffectButton> obj;
   /// The highlight of the selected tab.
