@@ -89,11 +89,13 @@ void PictureBook(Call& call) {
           .emplace("count", 1);
     }
   }
-  for (const char* table : {"user_book", "user_book_enemy", "user_guardian"}) call.reply[table] = call.account.Table(table);
+  for (const char* table : {"user_book", "user_book_enemy", "user_guardian"})
+    call.reply[table] = call.account.Table(table);
 }
 
-const Routes ROUTES = {
-    {"/achievement/index", ListAchievements}, {"/achievement/receive", ReceiveAchievements}, {"/book/index", PictureBook}};
+const Routes ROUTES = {{"/achievement/index", ListAchievements},
+                       {"/achievement/receive", ReceiveAchievements},
+                       {"/book/index", PictureBook}};
 
 }  // namespace
 

@@ -37,7 +37,8 @@ Json RequestedPlayer(const Call& call) {
 }
 
 Json PublicStatus(const Json& player) {
-  Json status = {{"name", SafeLoad<std::string>(player, "name")}, {"comment", SafeLoad<std::string>(player, "comment")}};
+  Json status = {{"name", SafeLoad<std::string>(player, "name")},
+                 {"comment", SafeLoad<std::string>(player, "comment")}};
   for (const char* key : {"id", "favorite_character_id", "title_id"}) status[key] = SafeLoad<int>(player, key);
   return status;
 }
@@ -105,8 +106,9 @@ void Unfollow(Call& call) {
   std::erase(call.account.Table("follows").get_ref<Json::array_t&>(), Json(call.request.Int("user_id")));
 }
 
-const Routes ROUTES = {{"/user/index", Profile}, {"/user/title", Titles}, {"/user/search", Search},
-                       {"/friend/follow_list", FollowList}, {"/friend/follow", Follow}, {"/friend/unfollow", Unfollow}};
+const Routes ROUTES = {{"/user/index", Profile},   {"/user/title", Titles},
+                       {"/user/search", Search},   {"/friend/follow_list", FollowList},
+                       {"/friend/follow", Follow}, {"/friend/unfollow", Unfollow}};
 
 }  // namespace
 

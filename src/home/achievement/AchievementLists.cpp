@@ -20,7 +20,8 @@ void AddLowerSteps(std::vector<AchievementLists::Entry>& list, const StructAchie
 
 }  // namespace
 
-AchievementLists::AchievementLists(const API::EventAchievementTop& reply) : _defaultAchievementData(reply.achievements) {
+AchievementLists::AchievementLists(const API::EventAchievementTop& reply)
+    : _defaultAchievementData(reply.achievements) {
   std::ranges::stable_sort(_defaultAchievementData, {}, &Entry::id);
   std::set<int> takenCategories;
   for (const Entry& entry : _defaultAchievementData) {
@@ -82,8 +83,9 @@ void AchievementLists::AddNextStep(int category) {
 
 void AchievementLists::Sort() {
   for (auto& [tab, list] : _achievementDataDic) {
-    std::ranges::stable_sort(
-        list, {}, [](const Entry& entry) { return std::tuple(entry.status == RECEIVED, RowOf(entry.id)->sort, entry.id); });
+    std::ranges::stable_sort(list, {}, [](const Entry& entry) {
+      return std::tuple(entry.status == RECEIVED, RowOf(entry.id)->sort, entry.id);
+    });
   }
 }
 

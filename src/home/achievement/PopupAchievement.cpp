@@ -56,7 +56,8 @@ void PopupAchievement::SetItem() {
   _list->Content().DestroyChildren();
   for (const AchievementLists::Entry& entry : page) {
     Instantiate<PartsAchievement>("PartsAchievement", _list->Content())
-        ->Init(entry, *DBManager::Inst().GetAchievement_ID(entry.id), {this, [this, id = entry.id] { ReceiveItem({id}); }});
+        ->Init(entry, *DBManager::Inst().GetAchievement_ID(entry.id),
+               {this, [this, id = entry.id] { ReceiveItem({id}); }});
   }
 }
 

@@ -32,9 +32,9 @@ struct DetailTab {
   EItemCategory category;
   int weaponCategory = 0;
 };
-constexpr DetailTab WEAPON_TABS[] = {{"剣", EQUIPMENT_WEAPON, 1}, {"斧", EQUIPMENT_WEAPON, 2},
+constexpr DetailTab WEAPON_TABS[] = {{"剣", EQUIPMENT_WEAPON, 1},       {"斧", EQUIPMENT_WEAPON, 2},
                                      {"ハンマー", EQUIPMENT_WEAPON, 3}, {"杖", EQUIPMENT_WEAPON, 4},
-                                     {"弓", EQUIPMENT_WEAPON, 6}, {"槍", EQUIPMENT_WEAPON, 7}};
+                                     {"弓", EQUIPMENT_WEAPON, 6},       {"槍", EQUIPMENT_WEAPON, 7}};
 constexpr DetailTab ARMOR_TABS[] = {{"防具", EQUIPMENT_ARMOR}, {"アクセサリー", EQUIPMENT_ACCESSORY}};
 
 std::span<const DetailTab> DetailTabsOf(TabType tab) {

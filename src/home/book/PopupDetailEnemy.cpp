@@ -34,11 +34,14 @@ void PopupDetailEnemy::Init(const std::vector<const StructEnemy*>& enemyList, in
 }
 
 void PopupDetailEnemy::ShowFigure(const StructEnemy& enemy) {
-  const Ref<PartsCharacter> figure = PartsCharacter::Create(*_figureHolder, PartsCharacter::SkeletonType::Enemy,
-                                                            enemy.illust_id, 1, static_cast<float>(enemy.image_size) / 100);
+  const Ref<PartsCharacter> figure =
+      PartsCharacter::Create(*_figureHolder, PartsCharacter::SkeletonType::Enemy, enemy.illust_id, 1,
+                             static_cast<float>(enemy.image_size) / 100);
   figure->SetActive(true);
   figure->SetFadeEntry(true, {}, FADE_TIME);
-  figure->SetTouchEvent({figure, [figure] { figure->SetMode(TAP_MOTIONS.at(Random::Inst().Range(0, static_cast<int>(TAP_MOTIONS.size())))); }});
+  figure->SetTouchEvent(
+      {figure,
+       [figure] { figure->SetMode(TAP_MOTIONS.at(Random::Inst().Range(0, static_cast<int>(TAP_MOTIONS.size())))); }});
 }
 
 }  // namespace VL

@@ -115,7 +115,7 @@ void MypagePresenter::SavePopup() {
   for (Node& popup : MVPManager::Inst().SubCanvas().Children()) {
     if (popup.IsActive() && std::ranges::count(_model.savePopup, &popup) == 0) _model.savePopup.emplace_back(popup);
   }
-  // The menu also opens over other screens, and then there is no leaving of this one to hide them.
+  // A profile may also lie over another screen, and then there is no leaving of this one to hide it.
   if (!MVPManager::Inst().IsScene(EUINames::UIMypage)) HideSavedPopups();
 }
 

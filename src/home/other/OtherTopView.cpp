@@ -31,7 +31,9 @@ void OtherTopView::Bind(Binder& children) {
   children.Get<EffectButton>("cacheButton").OnClick(this, [this] {
     PopupDialogSmall::Ask("CACHE", "キャッシュをクリアしますか？", {this, &OtherTopView::ClearCache});
   });
-  children.Get<EffectButton>("contactButton").OnClick(this, [this] { OpenPopup<PopupOtherSelectContactType>(_userID); });
+  children.Get<EffectButton>("contactButton").OnClick(this, [this] {
+    OpenPopup<PopupOtherSelectContactType>(_userID);
+  });
   children.Get<EffectButton>("licenseButton").OnClick(this, [] { OpenPopup<PopupLicense>(); });
   children.Get<EffectButton>("returnButton").OnClick(this, [this] {
     MVPManager::Inst().CloseAddonView({this, &OtherTopView::Leave});

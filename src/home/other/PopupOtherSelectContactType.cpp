@@ -23,7 +23,9 @@ constexpr char BUG_REPORT_FORM[] =
 
 void PopupOtherSelectContactType::Bind(Binder& children) {
   children.Get<EffectButton>("closeButton").OnClick(this, [this] { CallClosePopup(); });
-  children.Get<EffectButton>("requestButton").OnClick(this, [this] { OpenMail("Solvantide 【 要望 】", REQUEST_FORM); });
+  children.Get<EffectButton>("requestButton").OnClick(this, [this] {
+    OpenMail("Solvantide 【 要望 】", REQUEST_FORM);
+  });
   children.Get<EffectButton>("bugReportButton").OnClick(this, [this] {
     OpenMail("Solvantide 【 不具合報告 】", BUG_REPORT_FORM);
   });

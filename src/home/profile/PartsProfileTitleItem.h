@@ -12,7 +12,8 @@ struct StructTitle;
 /// A row of the title list. The title on display is stamped.
 class PartsProfileTitleItem : public PartsBase {
  public:
-  /// Only with `isAdmin` does the row take taps; `selectTitleAction` is then told whether to set the title or remove it.
+  /// Only with `isAdmin` does the row take taps; `selectTitleAction` is then told whether to set the title or remove
+  /// it.
   void Init(bool isSetting, const StructTitle& titleData, bool isAdmin, Action<bool> selectTitleAction);
   /// Wipes the stamp away.
   void SetDisable();

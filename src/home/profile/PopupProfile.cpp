@@ -14,9 +14,9 @@
 #include "home/profile/PopupProfileUserNameSetting.h"
 #include "master/DBManager.h"
 #include "net/APIManager.h"
-#include "net/replies/ReplyReader.h"
 #include "platform/Device.h"
 #include "player/UserDataManager.h"
+#include "player/records/FieldReader.h"
 #include "ui/EffectButton.h"
 
 namespace VL {
@@ -110,8 +110,8 @@ void PopupProfile::ShowFavorite() {
   const StructIllust* illust = character ? DBManager::Inst().GetIllust_ID(character->illust_id) : nullptr;
   _characterImage->SetActive(illust != nullptr);
   if (!illust) return;
-  _characterImage->SetSprite(
-      AssetManager::LoadCharacterStand(character->illust_id, illust->dynamis_enable != 0 ? DYNAMIS_STAND : PLAIN_STAND));
+  _characterImage->SetSprite(AssetManager::LoadCharacterStand(
+      character->illust_id, illust->dynamis_enable != 0 ? DYNAMIS_STAND : PLAIN_STAND));
 }
 
 void PopupProfile::ShowGuild() {
@@ -146,7 +146,7 @@ void PopupProfile::ChangeFavorite() {
 void PopupProfile::OpenTitles() {
   APIManager::Inst().SendUserTitleApi(_profile->user_status.id).Then(this, [this](const Json& reply) {
     std::vector<int> titleIDs;
-    ReplyReader{reply}("title_ids", titleIDs);
+    FieldReader{reply}("title_ids", titleIDs);
     const Ref<PopupProfileSelectTitle> popup = PopupProfileSelectTitle::Create();
     popup->Init(_profile, IsAdminUser(), titleIDs, {this, &PopupProfile::UpdateView});
     popup->CallOpenPopup();
@@ -156,7 +156,7 @@ void PopupProfile::OpenTitles() {
 void PopupProfile::OpenFollowList() {
   APIManager::Inst().SendFriendFollowListApi().Then(this, [](const Json& reply) {
     std::vector<follow_list> follows;
-    ReplyReader{reply}.Maps("follow_list", follows);
+    FieldReader{reply}.Maps("follow_list", follows);
     const Ref<PopupFollowList> popup = PopupFollowList::Create();
     popup->Init(std::move(follows));
     popup->CallOpenPopup();
