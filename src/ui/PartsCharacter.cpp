@@ -203,6 +203,13 @@ void PartsCharacter::EnemyDeadMotion() {
   Tween::Fade(_shadow, 0, DEATH_FADE);
 }
 
+void PartsCharacter::EnemyReviveMotion(float fadeDuration) {
+  SetActive(true);
+  SetFadeEntry(true, {}, fadeDuration);
+  Tween::Kill(_shadow);
+  Tween::Fade(_shadow, SHADOW_ALPHA, fadeDuration);
+}
+
 void PartsCharacter::SetShadowDisable() { _shadow->SetAlpha(0); }
 
 void PartsCharacter::SetFadeEntry(bool isFadeIn, Action<> onComplete, float fadeDuration) {

@@ -51,6 +51,8 @@ class PartsCharacter : public PartsBase {
   void SetGhostingEnabled(bool enabled);
   void BlendOff();
   void EnemyDeadMotion();
+  /// Brings the figure and its shadow back after `EnemyDeadMotion`.
+  void EnemyReviveMotion(float fadeDuration);
   void SetShadowDisable();
   /// Slides in to, or out from, the present position. Fading out hides the figure; fading in does not show it.
   void SetFadeEntry(bool isFadeIn, Action<> onComplete, float fadeDuration);

@@ -28,6 +28,8 @@ constexpr Vec2 ENEMY_POSITIONS[BattleID::MAX_BATTLE_ENEMY][BattleID::MAX_BATTLE_
     {{167, 307}, {167, -91}},
     {{238, 91}, {96, 307}, {96, -91}},
 };
+/// Behind the whole party, so that a member who dashes up to a large enemy stays in sight.
+constexpr int ENEMY_LAYER = -1000;
 
 }  // namespace
 
@@ -94,6 +96,7 @@ void QuestBattleView::CreateEnemy(const QuestCharacterParam& enemy, Vec2 positio
   const Ref<PartsCharacter> figure = _htPartsEnemy[id] = PartsCharacter::Create(
       *_canvas->battleField, PartsCharacter::SkeletonType::Enemy, enemy.MODEL_ID, 1, enemy._enemy->SCALE);
   Place(*figure, position);
+  figure->SetOrderInLayer(figure->GetOrderInLayer() + ENEMY_LAYER);
   figure->SetTouchEvent({this, [this, id] { ChooseEnemyTarget(id); }}, {this, [this, id] { OpenStatusPopup(id); }});
 
   Node& strip =

@@ -178,9 +178,12 @@ class QuestBattleView : public BView {
 
   Ref<PartsQuestCharacter> CardOf(const QuestCharacterParam& member) const;
   void UpdateHP(const QuestCharacterParam& combatant);
+  void UpdatePartyCharaHP(const QuestCharacterParam& member);
   void UpdateDynamisGauge(const QuestCharacterParam& member);
   void UpdateEnemyStatusView(const QuestCharacterParam& enemy);
   void UpdateCharacterStatus(const CombatantPtr& combatant);
+  /// Has a long press on the member's card open its status.
+  void UpdateCharacterAction(const QuestCharacterParam& member);
   void UpdatePartyDetail();
 
   static constexpr float FIGURE_FADE_TIME = 0.4f;

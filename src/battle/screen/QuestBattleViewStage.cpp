@@ -158,8 +158,7 @@ void QuestBattleView::PoseEnemy(const QuestCharacterParam& enemy, PartsCharacter
 
   const bool isRevived = _fallen.erase(enemy.ID) > 0;
   if (isRevived) {
-    figure.SetActive(true);
-    figure.SetFadeEntry(true, {}, FIGURE_FADE_TIME);
+    figure.EnemyReviveMotion(FIGURE_FADE_TIME);
     FadeStrip(*_partsEnemyStatusDic.at(enemy.ID), 1);
     SetEnemyTargetIconAlive(enemy.ID, false);
   }

@@ -3,10 +3,17 @@
 #include "battle/party/QuestBattleCharaSelect.h"
 #include "battle/rules/QuestBattleModel.h"
 #include "battle/screen/QuestBattleView.h"
+#include "battle/stage/Gauges.h"
 #include "battle/stage/PartsEnemyStatus.h"
+#include "player/PartySlot.h"
 #include "ui/PartsCharacter.h"
 
 namespace VL {
+namespace {
+
+bool IsMainChara(const QuestCharacterParam& member) { return member._player->CATEGORY == PartySlot::MAIN; }
+
+}  // namespace
 
 Ref<PartsQuestCharacter> QuestBattleView::CardOf(const QuestCharacterParam& member) const {
   return _questBattleCharaSelect->FindCard(member.ID);
@@ -14,15 +21,19 @@ Ref<PartsQuestCharacter> QuestBattleView::CardOf(const QuestCharacterParam& memb
 
 void QuestBattleView::UpdateHP(const QuestCharacterParam& combatant) {
   if (combatant._player) {
-    CardOf(combatant)->UpdateHp(combatant.HP, combatant.HP_MAX);
+    UpdatePartyCharaHP(combatant);
   } else {
     _partsEnemyStatusDic.at(combatant.ID)->SetHP(combatant.HP, combatant.HP_MAX);
   }
 }
 
+void QuestBattleView::UpdatePartyCharaHP(const QuestCharacterParam& member) {
+  _questBattleCharaSelect->UpdateHP(IsMainChara(member), member.ID, member.HP, member.HP_MAX);
+}
+
 void QuestBattleView::UpdatePartyCharaST(const QuestCharacterParam& member) {
   const QuestPlayerParam& player = *member._player;
-  CardOf(member)->UpdateStGauge(static_cast<float>(player.ST) / static_cast<float>(std::max(player.ST_MAX, 1)));
+  _questBattleCharaSelect->UpdateStGauge(IsMainChara(member), member.ID, Gauges::Rate(player.ST, player.ST_MAX));
 }
 
 void QuestBattleView::UpdateDynamisGauge(const QuestCharacterParam& member) {
@@ -60,16 +71,19 @@ void QuestBattleView::UpdateGauges() {
 
 void QuestBattleView::UpdateCharacterStatus(const CombatantPtr& combatant) {
   if (combatant->_player) {
-    CardOf(*combatant)->SetStatusIcon(combatant);
+    _questBattleCharaSelect->SetStatusIcon(IsMainChara(*combatant), combatant);
   } else {
     _partsEnemyStatusDic.at(combatant->ID)->SetStatusIcon(combatant->BUFF_LIST);
   }
 }
 
+void QuestBattleView::UpdateCharacterAction(const QuestCharacterParam& member) {
+  CardOf(member)->SetSearchAction({this, [this, id = member.ID] { OpenStatusPopup(id); }});
+}
+
 void QuestBattleView::UpdatePartyDetail() {
   for (const CombatantPtr& combatant : _model->GetAllCharacter()) {
-    if (combatant->_player)
-      CardOf(*combatant)->SetSearchAction({this, [this, id = combatant->ID] { OpenStatusPopup(id); }});
+    if (combatant->_player) UpdateCharacterAction(*combatant);
     UpdateCharacterStatus(combatant);
     AilmentEffect(*combatant);
     UpdateNeutral(*combatant);
