@@ -69,16 +69,16 @@ void PartsCharacterIcon::Init(CharacterPtr characterData, Mode mode, Action<> on
 
 void PartsCharacterIcon::UpdateView(CharacterPtr characterData, Mode mode, SortType sortType) {
   _characterData = std::move(characterData);
-  const StructCharacter* charDB = _characterData->GetStruct();
-  if (!charDB) return LogError(fmt::format("not found Character:{}", _characterData->character_id));
+  _charDB = _characterData->GetStruct();
+  if (!_charDB) return LogError(fmt::format("not found Character:{}", _characterData->character_id));
 
   const bool isDrawn = mode == Mode::Gacha;
   SetGachaInfo(false, 0);
   SetActiveFavCharaIcon(mode == Mode::Favorite);
   _characterType->SetActive(isDrawn);
-  if (isDrawn) _characterType->LoadSprite(AssetPaths::GetCharacterTypeIcon(charDB->dynamis_deck_limit_id));
+  if (isDrawn) _characterType->LoadSprite(AssetPaths::GetCharacterTypeIcon(_charDB->dynamis_deck_limit_id));
   SetGeneralValue(isDrawn ? SortType::NONE : sortType);
-  ShowPictures(*charDB);
+  ShowPictures();
 
   const bool isAway = _characterData->is_in_expedition == 1;
   _fillter->SetActive(isAway);
@@ -86,9 +86,11 @@ void PartsCharacterIcon::UpdateView(CharacterPtr characterData, Mode mode, SortT
 }
 
 void PartsCharacterIcon::SetActiveFavCharaIcon(bool isActive) {
-  _selectBase->SetActive(isActive && _characterData &&
+  SetFavCharaIcon(isActive && _characterData &&
                          _characterData->character_id == UserDataManager::Inst()._user_status->favorite_character_id);
 }
+
+void PartsCharacterIcon::SetFavCharaIcon(bool isFavorite) { _selectBase->SetActive(isFavorite); }
 
 void PartsCharacterIcon::SetGachaInfo(bool isNew, int app) {
   _isNew->SetActive(isNew);
@@ -96,21 +98,27 @@ void PartsCharacterIcon::SetGachaInfo(bool isNew, int app) {
   _appText->SetText(fmt::format("+{}", app));
 }
 
-void PartsCharacterIcon::ShowPictures(const StructCharacter& charDB) {
-  _charaImage->SetSprite(AssetManager::LoadCharacterIconFace(charDB.illust_id, 1));
+int PartsCharacterIcon::Species() const { return _charDB->species; }
+
+int PartsCharacterIcon::Job() const { return _charDB->character_job_id; }
+
+bool PartsCharacterIcon::IsConditionMatches_Rarity(int rarity) const { return _charDB->rarity == rarity; }
+
+void PartsCharacterIcon::ShowPictures() {
+  _charaImage->SetSprite(AssetManager::LoadCharacterIconFace(_charDB->illust_id, 1));
   if (!_charaImage->GetSprite()) {
-    LogError(fmt::format("illust_id : {}", charDB.illust_id));
+    LogError(fmt::format("illust_id : {}", _charDB->illust_id));
     _charaImage->SetSprite(AssetManager::LoadCharacterIconFace(STAND_IN_ILLUST, 1));
   }
-  _ground->LoadSprite(AssetPaths::GetRarityBG(charDB.rarity));
-  _speciesIcon->LoadSprite(AssetPaths::GetSpeciesBlur(charDB.species));
-  _rareBase->LoadSprite(AssetPaths::GetRarityRibbon2(charDB.rarity));
+  _ground->LoadSprite(AssetPaths::GetRarityBG(_charDB->rarity));
+  _speciesIcon->LoadSprite(AssetPaths::GetSpeciesBlur(_charDB->species));
+  _rareBase->LoadSprite(AssetPaths::GetRarityRibbon2(_charDB->rarity));
 }
 
 void PartsCharacterIcon::SetGeneralValue(SortType sortType) {
   const auto [text, iconPath] = CaptionOf(sortType);
   if (text.empty() && iconPath.empty()) {
-    const StructIllust* illust = DBManager::Inst().GetIllust_ID(_characterData->GetStruct()->illust_id);
+    const StructIllust* illust = DBManager::Inst().GetIllust_ID(_charDB->illust_id);
     return SetGeneral("", "", "", illust ? std::string_view(illust->name) : "");
   }
   SetGeneral(text, iconPath, std::to_string(*PopupSortCharacterListParam::KeyOf(*_characterData, sortType)), "");

@@ -23,12 +23,19 @@ class PartsCharacterIcon : public PartsBase {
 
   /// When active, the mark shows only on the player's favourite.
   void SetActiveFavCharaIcon(bool isActive);
+  void SetFavCharaIcon(bool isFavorite);
   /// The marks of a draw: a new character, or the ability points that a duplicate gave.
   void SetGachaInfo(bool isNew, int app);
 
+  int Species() const;
+  int Job() const;
+  bool IsConditionMatches_Species(int species) const { return Species() == species; }
+  bool IsConditionMatches_Rarity(int rarity) const;
+  bool IsConditionMatches_Job(int job) const { return Job() == job; }
+
  private:
   void Bind(Binder& children) override;
-  void ShowPictures(const StructCharacter& charDB);
+  void ShowPictures();
   void SetGeneralValue(SortType sortType);
   void SetGeneral(std::string_view generalStr, std::string_view generalIconPath, std::string_view generalValue,
                   std::string_view charaName);
@@ -50,6 +57,7 @@ class PartsCharacterIcon : public PartsBase {
   Ref<Text> _appText;
 
   CharacterPtr _characterData;
+  const StructCharacter* _charDB = nullptr;
   Action<> _onClickAction;
 };
 

@@ -57,5 +57,11 @@ TEST_F(TownTopParamTest, CountsWhatThePlayerHolds) {
   EXPECT_EQ(town.UserItemMaterialFromTownItemDataList(true).at(0)->rest_amount, 7);
 }
 
+TEST_F(TownTopParamTest, ARequestThatTheMasterDataLacksStillShows) {
+  const TownTopParam::TownBarRequestsData request(99999, 2);
+  EXPECT_EQ(request.structTownBar.id, 99999);
+  EXPECT_EQ(request.status, TownTopParam::BarRequestStatus::CanReceive);
+}
+
 }  // namespace
 }  // namespace VL

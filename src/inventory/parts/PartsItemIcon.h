@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PartsBase.h"
+#include "inventory/parts/RewardIcon.h"
 #include "master/Enums.h"
 
 namespace VL {
@@ -9,7 +9,7 @@ class PartsItemPicture;
 class Text;
 
 /// A reward: its picture, name and count.
-class PartsItemIcon : public PartsBase {
+class PartsItemIcon : public RewardIcon {
  public:
   static Ref<PartsItemIcon> Create(Node& parent);
 

@@ -21,7 +21,6 @@ namespace {
 const RegisterComponent<PartsSelectGridIcon> REGISTRATION("PartsSelectGridIcon");
 
 constexpr float MODEL_FADE_DURATION = 0.4f;
-constexpr float REWARD_FADE_DURATION = 0.5f;
 constexpr int NOT_OWNED = -1;
 
 bool IsEquipment(EItemCategory category) { return PopupDetailEquipment::CanDisplayDetailType(category); }
@@ -93,14 +92,6 @@ void PartsSelectGridIcon::InitEmptyIcon() {
 
 void PartsSelectGridIcon::SetSignData(const EquipmentSignDataParam& signData) {
   TownTopUtils::SetRuneIconSprite(_runeIcon, signData);
-}
-
-void PartsSelectGridIcon::SetItemAlpha(float alpha) { GetNode().SetAlpha(alpha); }
-
-void PartsSelectGridIcon::ItemGetAnimation(float delay) {
-  Tween::KillFade(this);
-  SetItemAlpha(0);
-  Tween::Fade(GetNode(), 1, REWARD_FADE_DURATION).SetDelay(delay).SetUnscaled();
 }
 
 void PartsSelectGridIcon::Reset(std::string_view name, std::string_view iconPath, int rarity, Action<> selectAction) {

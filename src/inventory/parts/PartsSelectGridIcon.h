@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/PartsBase.h"
+#include "inventory/parts/RewardIcon.h"
 #include "master/Enums.h"
 
 namespace VL {
@@ -18,7 +18,7 @@ struct ItemData;
 struct TonwItemData;
 
 /// A cell of the icon grids. On the player's own equipment it has a lock, which it switches by itself.
-class PartsSelectGridIcon : public PartsBase {
+class PartsSelectGridIcon : public RewardIcon {
  public:
   /// The slot of a pool that suits it.
   static constexpr Vec2 SLOT_SIZE{185, 290};
@@ -40,9 +40,6 @@ class PartsSelectGridIcon : public PartsBase {
 
   /// Redraws the rune slots.
   void SetSignData(const EquipmentSignDataParam& signData);
-  void SetItemAlpha(float alpha);
-  /// Hides the icon, and fades it in after `delay` seconds of real time.
-  void ItemGetAnimation(float delay);
 
  private:
   void Bind(Binder& children) override;

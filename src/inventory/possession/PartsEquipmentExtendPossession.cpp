@@ -27,20 +27,29 @@ void PartsEquipmentExtendPossession::Bind(Binder& children) {
 }
 
 void PartsEquipmentExtendPossession::Init(EItemCategory equipmentType) {
-  Init(TownTopUtils::GetEItemCategoryToEEquipmentType(equipmentType));
+  const EEquipmentType type = TownTopUtils::GetEItemCategoryToEEquipmentType(equipmentType);
+  if (type != EEquipmentType::INVALID) Init(type == EEquipmentType::WEAPON ? type : EEquipmentType::ARMOR);
 }
 
 void PartsEquipmentExtendPossession::Init(EEquipmentType equipmentType) {
-  if (equipmentType == EEquipmentType::INVALID) return;
   const UserDataManager& player = UserDataManager::Inst();
   const API::user_status& status = *player._user_status;
-  const bool isWeapon = equipmentType == EEquipmentType::WEAPON;
-  _equipmentType = isWeapon ? EEquipmentType::WEAPON : EEquipmentType::ARMOR;
-  _oldValue =
-      static_cast<int>(isWeapon ? player._user_equipment_weapon.size()
-                                : player._user_equipment_armor.size() + player._user_equipment_accessory.size());
-  _maxValue = isWeapon ? status.max_weapon_possession_num : status.max_armor_possession_num;
-  _titleText->SetText(fmt::format("{}{}", isWeapon ? JP::Weapon : JP::Armor, JP::Possession));
+  _equipmentType = equipmentType;
+  if (equipmentType == EEquipmentType::WEAPON) {
+    ShowRoom(JP::Weapon, player._user_equipment_weapon.size(), status.max_weapon_possession_num);
+  } else if (equipmentType == EEquipmentType::ARMOR) {
+    ShowRoom(JP::Armor, player._user_equipment_armor.size() + player._user_equipment_accessory.size(),
+             status.max_armor_possession_num);
+  } else {
+    _titleText->SetText(JP::Possession);
+    _plusButton->SetInteractable(true);
+  }
+}
+
+void PartsEquipmentExtendPossession::ShowRoom(std::string_view kind, std::size_t held, int limit) {
+  _oldValue = static_cast<int>(held);
+  _maxValue = limit;
+  _titleText->SetText(fmt::format("{}{}", kind, JP::Possession));
   _cntText->SetText(fmt::format("{}/{}", _oldValue, _maxValue));
   _plusButton->SetInteractable(_maxValue < MAX_POSSESSION_NUM);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/PartsBase.h"
 #include "master/Enums.h"
 
@@ -16,12 +18,14 @@ class PartsEquipmentExtendPossession : public PartsBase {
 
   /// What is not equipment changes nothing.
   void Init(EItemCategory equipmentType);
+  /// Only weapons and armour have a count to show.
   void Init(EEquipmentType equipmentType);
   /// Previews the count after buying (or, when negative, selling) so many pieces.
   void SetNextCount(int addCount);
 
  private:
   void Bind(Binder& children) override;
+  void ShowRoom(std::string_view kind, std::size_t held, int limit);
   void OfferExtension();
 
   Ref<Text> _titleText;

@@ -5,6 +5,7 @@
 #include "app/screen/MVPManager.h"
 #include "character/sort/PartsSortButton.h"
 #include "engine/Ui.h"
+#include "engine/layout/GridLayout.h"
 #include "engine/text/Text.h"
 #include "inventory/detail/PopupDetailEquipment.h"
 #include "inventory/parts/PartsSelectGridIcon.h"
@@ -23,6 +24,8 @@ using SortType = ItemListModel::SortType;
 constexpr int ITEMS_PER_PAGE = 20;
 constexpr int COLUMNS = 4;
 constexpr int TAB_MARGIN = 16;
+constexpr Vec2 WIDE_TAB{200, PartsTab::DEFAULT_SIZE.y};
+constexpr std::size_t MOST_WIDE_TABS = 3;
 constexpr char UNSORTED_CAPTION[] = "並び替え";
 
 struct ListLayout {
@@ -31,6 +34,7 @@ struct ListLayout {
     ItemListModel::Shelf shelf;
   };
 
+  /// Null keeps the title that shows.
   const char* title;
   /// In the order of `SortType`.
   std::vector<std::string> sortTexts;
@@ -56,7 +60,10 @@ ListLayout LayoutOf(EItemCategory category) {
       return {"防具", byDateOrRarity, {{"防具", {EQUIPMENT_ARMOR}}, {"アクセサリー", {EQUIPMENT_ACCESSORY}}}};
     case EQUIPMENT_SIGN: return {"刻印", byDateOrRarity, {}};
     case IMPORTANT_ITEM: return {"だいじなもの", byDate, {}};
-    default: return {"アイテム", byDate, {{"アイテム", {NORMAL_ITEM}}, {"素材", {MATERIAL}}}};
+    case NORMAL_ITEM:
+    case MATERIAL:
+      return {"アイテム", category == MATERIAL ? byDateOrRarity : byDate, {{"アイテム", {NORMAL_ITEM}}, {"素材", {MATERIAL}}}};
+    default: return {nullptr, byDateOrRarity, {}};
   }
 }
 
@@ -77,7 +84,7 @@ void ItemListView::SetData(ItemListModel& model) {
   _shelf = {model.Category()};
   _currentPage = 1;
   _scrollObjectPool->Init(PartsSelectGridIcon::SLOT_SIZE, COLUMNS, "PartsSelectGridIcon", true);
-  _titleText->SetText(LayoutOf(model.Category()).title);
+  if (const char* title = LayoutOf(model.Category()).title) _titleText->SetText(title);
   _partsExtendPossession->SetActive(PopupDetailEquipment::CanDisplayDetailType(model.Category()));
   _partsExtendPossession->Init(model.Category());
   SetUpSorting();
@@ -93,6 +100,8 @@ void ItemListView::CreateTab() {
   Node& tabBase = *_partsTab->GetNode().Parent();
   tabBase.SetActive(!_shelfOfTab.empty());
   if (_shelfOfTab.empty()) return;
+  const Vec2 tabSize = _shelfOfTab.size() <= MOST_WIDE_TABS ? WIDE_TAB : PartsTab::DEFAULT_SIZE;
+  _partsTab->GetNode().GetComponent<GridLayout>()->SetCellSize(tabSize);
   _partsTab->Init(tabBase, {this, [this](int tab) {
                               _shelf = _shelfOfTab.at(tab);
                               TurnTo(1);

@@ -72,6 +72,7 @@ void PartsTab::SelectTab(int index) {
 }
 
 void PartsTab::UpdateStatus() {
+  _tabSize.x = GetNode().GetComponent<GridLayout>()->CellSize().x;
   for (const auto& [number, tab] : _tabList) {
     if (!tab.obj->IsActive()) continue;
     const bool isSelected = number == _selected;

@@ -7,7 +7,9 @@
 #include "inventory/parts/PartsItemIcon.h"
 #include "inventory/parts/PartsSelectGridIcon.h"
 #include "inventory/parts/PartsSelectHorizontalCheckIcon.h"
+#include "inventory/parts/PartsUseCntBase.h"
 #include "inventory/parts/PartsUseItem.h"
+#include "inventory/possession/PartsEquipmentExtendPossession.h"
 #include "master/DBManager.h"
 #include "player/UserDataManager.h"
 #include "town/rune/PopupTownSignDetails.h"
@@ -28,6 +30,7 @@ TownItemPtr Line(EItemCategory category, int masterID, int ownID = 0) {
 class InventoryScene : public Component {
   void Bind(Binder& children) override {
     children(_report, "report")(_use, "use")(_rows, "row")(_cards, "card")(_cells, "cell")(_icons, "reward");
+    children(_stepper, "buy")(_room, "room");
     children.Get<Button>("runes").OnClick(this, &InventoryScene::PickRune);
     children.Get<Button>("goods").OnClick([] {
       const auto popup = PopupDetailEquipment::Create();
@@ -44,6 +47,8 @@ class InventoryScene : public Component {
     _rows[1]->Init(*Line(MATERIAL, 204), 2, 5);
     _rows[2]->Init(CRYSTAL, 0, 1500, 30, true);
 
+    _rows[3]->Init(shop_stocks(MATERIAL, 226, false), 1, 3);
+    _rows[4]->Init(*Line(EQUIPMENT_ACCESSORY, 21005), "×2");
     const auto checked = [this](const TownItemPtr& line) { Report("check", line->RARITY, line->SELECT_AMOUNT); };
     _cards[0]->Init_TownIcon(TownShopPage::SELL, EQUIPMENT_WEAPON, Line(EQUIPMENT_WEAPON, 1003, 1), {},
                              {this, checked});
@@ -55,6 +60,16 @@ class InventoryScene : public Component {
     _cells[0]->Init_PictureBookEnemy("グレイウルフ", 201, 100, {});
     _icons[0]->SetItemData(2);
     _icons[1]->SetItemData(QUEST_ITEM, 30201, 5);
+    _icons[1]->ItemGetAnimation(1);
+    OfferSwords();
+  }
+
+  /// The shop has three left, of which two are chosen, and the player has room for two.
+  void OfferSwords() {
+    const TownItemPtr swords = Line(EQUIPMENT_WEAPON, 1001);
+    swords->SHOP_STOCK->rest_amount = 3;
+    _room->Init(EQUIPMENT_WEAPON);
+    _stepper->Init(2, swords, {this, [this](const TownItemPtr& line) { _room->SetNextCount(line->SELECT_AMOUNT); }});
   }
 
   void PickRune() {
@@ -71,6 +86,8 @@ class InventoryScene : public Component {
 
   Ref<Text> _report;
   Ref<PartsUseItem> _use;
+  Ref<PartsUseCntBase> _stepper;
+  Ref<PartsEquipmentExtendPossession> _room;
   std::vector<Ref<PartsItemDetail>> _rows;
   std::vector<Ref<PartsSelectHorizontalCheckIcon>> _cards;
   std::vector<Ref<PartsSelectGridIcon>> _cells;
