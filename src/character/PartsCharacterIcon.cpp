@@ -87,7 +87,7 @@ void PartsCharacterIcon::UpdateView(CharacterPtr characterData, Mode mode, SortT
 
 void PartsCharacterIcon::SetActiveFavCharaIcon(bool isActive) {
   SetFavCharaIcon(isActive && _characterData &&
-                         _characterData->character_id == UserDataManager::Inst()._user_status->favorite_character_id);
+                  _characterData->character_id == UserDataManager::Inst()._user_status->favorite_character_id);
 }
 
 void PartsCharacterIcon::SetFavCharaIcon(bool isFavorite) { _selectBase->SetActive(isFavorite); }

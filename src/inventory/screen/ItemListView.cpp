@@ -62,7 +62,9 @@ ListLayout LayoutOf(EItemCategory category) {
     case IMPORTANT_ITEM: return {"だいじなもの", byDate, {}};
     case NORMAL_ITEM:
     case MATERIAL:
-      return {"アイテム", category == MATERIAL ? byDateOrRarity : byDate, {{"アイテム", {NORMAL_ITEM}}, {"素材", {MATERIAL}}}};
+      return {"アイテム",
+              category == MATERIAL ? byDateOrRarity : byDate,
+              {{"アイテム", {NORMAL_ITEM}}, {"素材", {MATERIAL}}}};
     default: return {nullptr, byDateOrRarity, {}};
   }
 }
