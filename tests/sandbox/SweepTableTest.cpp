@@ -14,7 +14,9 @@ namespace {
 TEST(SweepTable, NamesEveryEndpointOfTheSandbox) {
   std::istringstream table(Files::Read(Drive::SourceFolder() / "tests/journeys/sweep.table").value());
   const std::set<std::string> words(std::istream_iterator<std::string>(table), {});
-  for (const std::string& path : Sandbox::Routes::Paths()) EXPECT_TRUE(words.contains(path)) << path;
+  // Tests add routes of their own under /test/, which no journey could reach.
+  for (const std::string& path : Sandbox::Routes::Paths())
+    if (!path.starts_with("/test/")) EXPECT_TRUE(words.contains(path)) << path;
 }
 
 }  // namespace
