@@ -3,6 +3,7 @@
 #include "battle/popups/PartsResultCharacter.h"
 #include "battle/popups/PopupBattleBonus.h"
 #include "battle/popups/PopupResult.h"
+#include "battle/popups/QuestHaul.h"
 #include "engine/Ui.h"
 #include "engine/input/Button.h"
 #include "engine/text/Text.h"
@@ -52,6 +53,27 @@ TEST_F(ResultPopupTest, AnExpeditionCountsUpFromTheOldLevelAndCompletesOnce) {
   close.Click();
   close.Click();
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ResultPopupTest, ALaterHaulHidesTheIconsOfAnEarlierOne) {
+  QuestHaul& haul = Build<QuestHaul>("<QuestHaul/>");
+  const auto shown = [&] {
+    size_t count = 0;
+    for (const PartsItemIcon* icon : haul.GetNode().GetComponentsInChildren<PartsItemIcon>()) {
+      count += icon->GetNode().IsActiveInHierarchy();
+    }
+    return count;
+  };
+  Node& none = *haul.GetNode().Find("noneText");
+
+  haul.ShowBoxes({1, 2, 2});
+  EXPECT_EQ(shown(), 3u);
+  EXPECT_FALSE(none.IsActive());
+  haul.ShowBoxes({2});
+  EXPECT_EQ(shown(), 1u);
+  haul.ShowBoxes({});
+  EXPECT_EQ(shown(), 0u);
+  EXPECT_TRUE(none.IsActive());
 }
 
 TEST(BattleBonusTest, TextsGiveFactorsInFullAndCountsWhole) {
