@@ -10,6 +10,8 @@ solvantide_program(solvantide-tests tests/Main.cpp
 solvantide_program(solvantide-bench bench/Main.cpp
   vl_bench vl_test_support vl_test_scenes vl_drive vl_pack
   vl_sandbox ${CLIENT} benchmark::benchmark GTest::gtest GTest::gmock)
+# The lists that it scrolls are built from the published templates and skin.
+add_dependencies(solvantide-bench content)
 
 # One process for each test file: starting a sanitized program costs more than most tests do.
 file(GLOB_RECURSE TEST_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*Test.cpp)
