@@ -3,8 +3,11 @@
 #include <utility>
 // Boost 1.74 uses std::exchange without including <utility>.
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
 
 #include "sandbox/server/Server.h"
 
@@ -13,6 +16,7 @@ namespace {
 
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
 using asio::ip::tcp;
 using boost::system::error_code;
 
@@ -26,6 +30,30 @@ struct Connection {
   Server::Answer answer;
   http::response<http::string_body> response;
 };
+
+constexpr std::string_view WEBSOCKET_PATH = "/socket.io/1/websocket/";
+
+/// A client's WebSocket, joined to a Socket.IO session. It lives while a read is pending.
+struct Peer {
+  explicit Peer(tcp::socket accepted) : socket(std::move(accepted)) {}
+
+  websocket::stream<tcp::socket> socket;
+  boost::beast::flat_buffer buffer;
+  std::deque<std::string> writes;
+  bool isWriting = false;
+  std::string sessionId;
+};
+
+void WriteNext(const std::shared_ptr<Peer>& peer) {
+  if (peer->isWriting || peer->writes.empty()) return;
+  peer->isWriting = true;
+  peer->socket.text(true);
+  peer->socket.async_write(asio::buffer(peer->writes.front()), [peer](error_code error, size_t) {
+    peer->isWriting = false;
+    peer->writes.pop_front();
+    if (!error) WriteNext(peer);
+  });
+}
 
 HttpRequest ToRequest(const http::request<http::string_body>& received) {
   HttpRequest request{.method = received.method() == http::verb::post ? HttpMethod::POST : HttpMethod::GET,
@@ -75,9 +103,44 @@ class Listener::Sockets {
     http::async_read(connection->socket, connection->buffer, connection->request,
                      [this, connection](error_code error, size_t) {
                        if (error) return;
+                       if (websocket::is_upgrade(connection->request)) return Upgrade(connection);
                        connection->answer = _server.Handle(ToRequest(connection->request));
                        RespondWhenDue(connection);
                      });
+  }
+
+  void Upgrade(const std::shared_ptr<Connection>& connection) {
+    const std::string target(connection->request.target());
+    auto peer = std::make_shared<Peer>(std::move(connection->socket));
+    if (target.starts_with(WEBSOCKET_PATH)) peer->sessionId = target.substr(WEBSOCKET_PATH.size());
+    peer->socket.async_accept(connection->request, [this, peer, connection](error_code error) {
+      if (error) return;
+      const std::weak_ptr<Peer> weak = peer;
+      const auto send = [weak](std::string frame) {
+        if (const auto live = weak.lock()) {
+          live->writes.push_back(std::move(frame));
+          WriteNext(live);
+        }
+      };
+      const auto close = [weak] {
+        if (const auto live = weak.lock())
+          live->socket.async_close(websocket::close_code::normal, [live](error_code) {});
+      };
+      if (peer->sessionId.empty() || !_server.Sockets().Attach(peer->sessionId, send, close)) {
+        return peer->socket.async_close(websocket::close_code::policy_error, [peer](error_code) {});
+      }
+      ReadFrames(peer);
+    });
+  }
+
+  void ReadFrames(const std::shared_ptr<Peer>& peer) {
+    peer->socket.async_read(peer->buffer, [this, peer](error_code error, size_t) {
+      if (error) return _server.Sockets().Detach(peer->sessionId);
+      const std::string frame = boost::beast::buffers_to_string(peer->buffer.data());
+      peer->buffer.consume(peer->buffer.size());
+      _server.Sockets().Receive(peer->sessionId, frame);
+      ReadFrames(peer);
+    });
   }
 
   void RespondWhenDue(const std::shared_ptr<Connection>& connection) {

@@ -15,6 +15,7 @@ namespace VL::Sandbox {
 namespace {
 
 constexpr char HOST[] = "127.0.0.1";
+constexpr char SOCKET_HANDSHAKE[] = "/socket.io/1/";
 
 std::string NewKey(size_t length) {
   constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -65,7 +66,11 @@ Server::Server(Options options, const Clock& clock)
       _keys(LoadKeys(_options.state / "keys.json")),
       _master(_options.content),
       _accounts(_options.state),
-      _random(_options.seed) {}
+      _random(_options.seed) {
+  _sockets.onEvent = [this](const std::string& sessionId, const std::string& name, const Json& args) {
+    RunSocketEvent(sessionId, name, args);
+  };
+}
 
 Settings Server::ClientSettings(int port) const {
   const std::string base = fmt::format("http://{}:{}/", HOST, port);
@@ -91,6 +96,8 @@ Server::Answer Server::Handle(const HttpRequest& http) {
   HttpResponse response;
   if (fault.body) {
     response = {.status = 200, .headers = {{"Content-Type", "application/json"}}, .body = *fault.body};
+  } else if (http.method == HttpMethod::GET && request.path == SOCKET_HANDSHAKE) {
+    response = {.status = 200, .headers = {{"Content-Type", "text/plain"}}, .body = _sockets.Handshake()};
   } else if (http.method == HttpMethod::GET) {
     response = ServeFile(_options.content, request.path, http.headers);
   } else {

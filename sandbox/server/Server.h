@@ -14,6 +14,7 @@
 #include "sandbox/server/AccountStore.h"
 #include "sandbox/server/Call.h"
 #include "sandbox/server/Fault.h"
+#include "sandbox/server/SocketHub.h"
 
 namespace VL::Sandbox {
 
@@ -63,6 +64,8 @@ class Server {
   /// Changes that account as a route would.
   void ChangePlayer(const std::function<void(Call&)>& change);
   const Master& Tables() const { return _master; }
+  /// The arena's Socket.IO sessions. Their handshake comes through `Handle`.
+  SocketHub& Sockets() { return _sockets; }
 
  private:
   Fault TakeFault(const std::string& path);
@@ -74,6 +77,8 @@ class Server {
   std::string AuthenticateDevice(const HttpHeaders& headers) const;
   void CheckSignature(const Request& request, int userId) const;
   int LogIn(const std::string& deviceId);
+  void RunSocketEvent(const std::string& sessionId, const std::string& name, const Json& args);
+  void AnswerSocket(const std::string& sessionId, const std::string& name, Json args);
   int CreateAccount();
 
   Options _options;
@@ -86,6 +91,7 @@ class Server {
   std::vector<Fault> _faults;
   std::vector<Request> _requests;
   int _playerId = 0;
+  SocketHub _sockets;
 };
 
 }  // namespace VL::Sandbox

@@ -17,6 +17,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/http/Http.h"
 #include "engine/markup/Templates.h"
+#include "engine/socket/WebSockets.h"
 #include "main/ServerDialogs.h"
 #include "master/DBManager.h"
 #include "net/APIManager.h"
@@ -30,13 +31,15 @@ namespace VL {
 
 // Lowest level first: each may use those above it in this list when it is made.
 struct Game::Managers {
-  explicit Managers(const Setup& setup) : constants(setup.settings), random(setup.seed), http(setup.transport) {}
+  explicit Managers(const Setup& setup)
+      : constants(setup.settings), random(setup.seed), http(setup.transport), webSockets(setup.sockets) {}
 
   Logger logger;
   Constants constants;
   Random random;
   Engine engine;
   Http http;
+  WebSockets webSockets;
   DBManager master;
   OSInfo osInfo;
   AssetManager assets;
@@ -77,6 +80,7 @@ void Game::Step() {
   Guarded([] { Device::Inst().Update(); });
   Guarded([this] { _managers->player.Update(); });
   Guarded([this] { _managers->http.Update(); });
+  Guarded([this] { _managers->webSockets.Update(); });
   _managers->engine.Step();
 }
 

@@ -9,6 +9,7 @@ namespace VL {
 
 class AudioOutput;
 class HttpTransport;
+class WebSocketTransport;
 
 /// One run of the client. It owns the engine and every manager, so destroying it is exactly a kill, and making another
 /// on the same data folder is a relaunch. A `Clock` and a `Device` must be alive for as long as it is.
@@ -17,6 +18,7 @@ class Game {
   struct Setup {
     Settings settings;
     HttpTransport& transport;
+    WebSocketTransport& sockets;
     std::uint64_t seed = 1;
     /// Null plays nothing.
     AudioOutput* audio = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/http/CurlTransport.h"
+#include "engine/socket/BeastWebSocketTransport.h"
 #include "engine/window/Window.h"
 #include "main/Game.h"
 #include "platform/DesktopDevice.h"
@@ -47,8 +48,13 @@ void Play(const Settings& settings, const std::filesystem::path& dataFolder) {
   SystemClock clock;
   DesktopDevice device(dataFolder);
   CurlTransport transport;
+  BeastWebSocketTransport sockets;
   const auto audio = OpenSdlAudioOutput();
-  Game game({.settings = settings, .transport = transport, .seed = std::random_device()(), .audio = audio.get()});
+  Game game({.settings = settings,
+             .transport = transport,
+             .sockets = sockets,
+             .seed = std::random_device()(),
+             .audio = audio.get()});
   RunUntilClosed(game, window);
   device.Prefs().Save();
 }

@@ -11,6 +11,8 @@ class LoopbackTransport : public CurlTransport {
   explicit LoopbackTransport(Sandbox::Server& server) : _listener(server) {}
 
   int Port() const { return _listener.Port(); }
+  /// The WebSockets of the same client go through the same listener.
+  void PollListener(int milliseconds) { _listener.Poll(milliseconds); }
 
   void Update() override {
     do {

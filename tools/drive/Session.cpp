@@ -20,8 +20,10 @@
 #include "main/Game.h"
 #include "platform/Device.h"
 #include "sandbox/server/InProcessTransport.h"
+#include "sandbox/server/InProcessWebSockets.h"
 #include "sandbox/server/Server.h"
 #include "tools/drive/LoopbackTransport.h"
+#include "tools/drive/LoopbackWebSockets.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Sight.h"
 
@@ -86,9 +88,11 @@ Sandbox::Server& Session::Server() {
   if (_options.usesSockets) {
     auto loopback = std::make_unique<LoopbackTransport>(*_server);
     _port = loopback->Port();
+    _sockets = std::make_unique<LoopbackWebSockets>(*loopback);
     _transport = std::move(loopback);
   } else {
     _transport = std::make_unique<Sandbox::InProcessTransport>(*_server);
+    _sockets = std::make_unique<Sandbox::InProcessWebSockets>(*_server);
   }
   return *_server;
 }
@@ -110,6 +114,7 @@ void Session::Launch(bool entersTitle) {
   const Sandbox::Server& server = Server();
   _game = std::make_unique<Game>(Game::Setup{.settings = server.ClientSettings(_port),
                                              .transport = *_transport,
+                                             .sockets = *_sockets,
                                              .seed = _options.seed,
                                              .audio = &_audio,
                                              .entersTitle = entersTitle});

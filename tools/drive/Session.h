@@ -15,6 +15,7 @@ namespace VL {
 class Device;
 class Game;
 class HttpTransport;
+class WebSocketTransport;
 class Window;
 namespace Sandbox {
 class Server;
@@ -97,6 +98,7 @@ class Session {
   int _port = 8080;
   std::unique_ptr<Sandbox::Server> _server;
   std::unique_ptr<HttpTransport> _transport;
+  std::unique_ptr<WebSocketTransport> _sockets;
   std::unique_ptr<Device> _device;
   std::unique_ptr<Window> _window;
   std::unique_ptr<Game> _game;

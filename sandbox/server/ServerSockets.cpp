@@ -1,0 +1,65 @@
+// The arena's events: who sent them, the handler, the answers.
+
+#include "base/Encryptor.h"
+#include "base/Faults.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/SocketEvents.h"
+
+namespace VL::Sandbox {
+namespace {
+
+std::string TextOf(const Json& args, const char* key) {
+  const auto found = args.find(key);
+  return found != args.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+/// The arguments as form fields, so that a handler reads them as a route reads its form.
+Request RequestOf(const std::string& name, const Json& args) {
+  Request request{.path = "socket:" + name};
+  for (const auto& [key, value] : args.items())
+    request.fields[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  return request;
+}
+
+}  // namespace
+
+void Server::RunSocketEvent(const std::string& sessionId, const std::string& name, const Json& args) {
+  const SocketEvent event = SocketEvents::Find(name);
+  if (!event) return Faults::Report("sandbox: unknown arena event " + name);
+  try {
+    // Every event names its device as the API's headers do, with the install id and its cipher text.
+    const std::string deviceId = TextOf(args, "uuid");
+    if (deviceId.empty() ||
+        TextOf(args, "encrypted") != Encryptor::Encrypt(_keys.stringKey, _keys.stringIv, deviceId)) {
+      Refuse("端末を確認できませんでした。");
+    }
+    const int owner = _accounts.OwnerOf(deviceId);
+    if (owner == 0) Refuse("ユーザーが見つかりません。");
+    _playerId = owner;
+
+    std::vector<SocketCall::Outgoing> answers;
+    RunForPlayer(RequestOf(name, args), [&](Call& call) {
+      SocketCall socket{.call = call, .sessionId = sessionId, .args = args};
+      event(socket);
+      answers = std::move(socket.answers);
+    });
+    for (auto& [to, answerName, answerArgs] : answers) {
+      if (!to.empty()) {
+        AnswerSocket(to, answerName, std::move(answerArgs));
+        continue;
+      }
+      for (const std::string& session : _sockets.Sessions()) AnswerSocket(session, answerName, answerArgs);
+    }
+  } catch (const Refusal& refusal) {
+    AnswerSocket(sessionId, name + "_result", {{"result", 1}, {"message", refusal.message}});
+  } catch (const std::exception& error) {
+    Faults::Report(fmt::format("sandbox: {}: arena event {}", error.what(), name));
+  }
+}
+
+void Server::AnswerSocket(const std::string& sessionId, const std::string& name, Json args) {
+  if (args.is_object() && !args.contains("now")) args["now"] = Now().ToString();
+  _sockets.Emit(sessionId, name, args);
+}
+
+}  // namespace VL::Sandbox

@@ -1,0 +1,116 @@
+#include "sandbox/server/SocketHub.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "base/DataSerializer.h"
+
+namespace VL::Sandbox {
+namespace {
+
+constexpr int HEARTBEAT_SECONDS = 60;
+constexpr int CLOSING_SECONDS = 60;
+
+/// The data of "type:id:endpoint:data", which may itself hold colons.
+std::string DataOf(const std::string& frame) {
+  size_t at = 0;
+  for (int colon = 0; colon < 3; ++colon) {
+    at = frame.find(':', at);
+    if (at == std::string::npos) return {};
+    ++at;
+  }
+  return frame.substr(at);
+}
+
+/// The client sends its arguments as one text of JSON; other clients send a list. Either way, the object among them.
+Json ArgumentsOf(const Json& event) {
+  const Json args = event.value("args", Json());
+  const auto parse = [](const Json& text) -> Json {
+    try {
+      const auto parsed = DataSerializer::Deserialize(text.get<std::string>());
+      return parsed && parsed->is_object() ? *parsed : Json::object();
+    } catch (const std::exception&) {
+      return Json::object();
+    }
+  };
+  if (args.is_object()) return args;
+  if (args.is_string()) return parse(args);
+  if (args.is_array()) {
+    for (const Json& arg : args) {
+      if (arg.is_object()) return arg;
+      if (arg.is_string()) return parse(arg);
+    }
+  }
+  return Json::object();
+}
+
+}  // namespace
+
+std::string SocketHub::Handshake() {
+  const std::string sessionId = fmt::format("s{:06}", ++_madeSessions);
+  _sessions[sessionId] = {};
+  return fmt::format("{}:{}:{}:websocket", sessionId, HEARTBEAT_SECONDS, CLOSING_SECONDS);
+}
+
+bool SocketHub::Attach(const std::string& sessionId, Sender send, Closer close) {
+  const auto found = _sessions.find(sessionId);
+  if (found == _sessions.end() || found->second.send) return false;
+  found->second = {.send = std::move(send), .close = std::move(close), .order = ++_attached};
+  found->second.send("1::");
+  return true;
+}
+
+void SocketHub::Receive(const std::string& sessionId, const std::string& frame) {
+  const auto found = _sessions.find(sessionId);
+  if (found == _sessions.end() || frame.empty()) return;
+  switch (frame[0]) {
+    case '0': {
+      const Closer close = found->second.close;
+      Detach(sessionId);
+      if (close) close();
+      return;
+    }
+    case '5': {
+      const Json event = Json::parse(DataOf(frame), nullptr, false);
+      if (!event.is_object() || !event.value("name", Json()).is_string()) return;
+      if (onEvent) onEvent(sessionId, event["name"], ArgumentsOf(event));
+      return;
+    }
+    default: return;  // heartbeats and anything else need no answer
+  }
+}
+
+void SocketHub::Detach(const std::string& sessionId) {
+  if (_sessions.erase(sessionId) && onLeave) onLeave(sessionId);
+}
+
+void SocketHub::Emit(const std::string& sessionId, std::string_view name, const Json& args) {
+  const auto found = _sessions.find(sessionId);
+  if (found == _sessions.end() || !found->second.send) return;
+  Json event = Json::object();
+  event["name"] = name;
+  event["args"] = Json::array({args});
+  found->second.send("5:::" + DataSerializer::Serialize(event));
+}
+
+std::vector<std::string> SocketHub::Sessions() const {
+  std::vector<std::pair<int, std::string>> attached;
+  for (const auto& [id, session] : _sessions) {
+    if (session.send) attached.emplace_back(session.order, id);
+  }
+  std::ranges::sort(attached);
+  std::vector<std::string> ids;
+  for (const auto& [order, id] : attached) ids.push_back(id);
+  return ids;
+}
+
+void SocketHub::DropAll() {
+  for (const std::string& id : Sessions()) {
+    const Closer close = _sessions.at(id).close;
+    Detach(id);
+    if (close) close();
+  }
+  _sessions.clear();
+}
+
+}  // namespace VL::Sandbox

@@ -1,0 +1,205 @@
+#include "engine/socket/SocketIOClient.h"
+
+#include <fmt/format.h>
+
+#include "base/DataSerializer.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "engine/http/Http.h"
+#include "engine/socket/WebSockets.h"
+
+namespace VL {
+namespace {
+
+constexpr std::string_view HANDSHAKE_PATH = "/socket.io/1/";
+constexpr std::string_view WEBSOCKET_PATH = "/socket.io/1/websocket/";
+
+enum FrameType {
+  DISCONNECT = '0',
+  CONNECT = '1',
+  HEARTBEAT = '2',
+  MESSAGE = '3',
+  JSON = '4',
+  EVENT = '5',
+  ERROR = '7'
+};
+
+/// "http://host:port/anything" gives "http://host:port".
+std::string Origin(const std::string& url) {
+  const size_t scheme = url.find("://");
+  const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+  return url.substr(0, url.find('/', start));
+}
+
+std::string WebSocketOrigin(const std::string& origin) {
+  if (origin.starts_with("https://")) return "wss://" + origin.substr(8);
+  if (origin.starts_with("http://")) return "ws://" + origin.substr(7);
+  return origin;
+}
+
+/// The data of "type:id:endpoint:data", which may itself hold colons.
+std::string DataOf(const std::string& frame) {
+  size_t at = 0;
+  for (int colon = 0; colon < 3; ++colon) {
+    at = frame.find(':', at);
+    if (at == std::string::npos) return {};
+    ++at;
+  }
+  return frame.substr(at);
+}
+
+}  // namespace
+
+Json SocketIOClient::Message::FirstArgAsDictionary() const {
+  if (args.is_object()) return args;
+  if (args.is_array()) {
+    for (const Json& arg : args) {
+      if (arg.is_object()) return arg;
+      if (!arg.is_string()) continue;
+      try {
+        if (auto parsed = DataSerializer::Deserialize(arg.get<std::string>()); parsed && parsed->is_object()) {
+          return *parsed;
+        }
+      } catch (const std::exception&) {
+        continue;
+      }
+    }
+  }
+  if (args.is_string()) {
+    try {
+      if (auto parsed = DataSerializer::Deserialize(args.get<std::string>()); parsed && parsed->is_object()) {
+        return *parsed;
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  return Json::object();
+}
+
+std::shared_ptr<SocketIOClient> SocketIOClient::Create(std::string url, int webSocketVersion) {
+  auto client = std::make_shared<SocketIOClient>(std::move(url), webSocketVersion);
+  WebSockets::Inst().Watch(client);
+  return client;
+}
+
+SocketIOClient::SocketIOClient(std::string url, int webSocketVersion)
+    : _url(std::move(url)), _webSocketVersion(webSocketVersion) {}
+
+void SocketIOClient::Connect() {
+  _retries = 0;
+  _hasOpened = false;
+  StartHandshake();
+}
+
+void SocketIOClient::StartHandshake() {
+  _channel.reset();
+  _isWelcomed = false;
+  _step = Step::Handshake;
+  _handshake = Http::Inst().Get(Origin(_url) + std::string(HANDSHAKE_PATH));
+}
+
+void SocketIOClient::Emit(const std::string& eventName, const std::string& payload) {
+  if (_channel) _channel->Send(EventFrame(eventName, payload));
+}
+
+std::string SocketIOClient::EventFrame(const std::string& eventName, const std::string& payload) {
+  Json event = Json::object();
+  event["name"] = eventName;
+  event["args"] = payload;
+  return fmt::format("{}:::{}", static_cast<char>(EVENT), DataSerializer::Serialize(event));
+}
+
+void SocketIOClient::Close() {
+  if (_channel) {
+    _channel->Send(fmt::format("{}::", static_cast<char>(DISCONNECT)));
+    _channel->Close();
+  }
+  _handshake.reset();
+  _isWelcomed = false;
+  _step = Step::Closed;
+}
+
+bool SocketIOClient::IsConnected() const { return _channel && _channel->IsOpen() && _isWelcomed; }
+
+void SocketIOClient::Update() {
+  if (_step == Step::Handshake) ReadHandshake();
+  if (_step == Step::Connecting) ReadFrames();
+}
+
+void SocketIOClient::ReadHandshake() {
+  if (!_handshake->IsDone()) return;
+  const auto handshake = std::exchange(_handshake, {});
+  if (handshake->HasError()) return Dropped("handshake: " + handshake->Error());
+  // "session id:heartbeat time-out:closing time-out:transports"
+  const std::vector<std::string> parts = Strings::Split(handshake->Response().body, ":");
+  if (parts.size() < 4 || parts[0].empty() || parts[3].find("websocket") == std::string::npos) {
+    return Dropped("handshake: the server offers no WebSocket session");
+  }
+  _sessionId = parts[0];
+  _closeTimeout = Strings::TryParseInt(parts[2]).value_or(-1);
+  _channel = WebSockets::Inst().Open(WebSocketOrigin(Origin(_url)) + std::string(WEBSOCKET_PATH) + _sessionId);
+  _step = Step::Connecting;
+}
+
+void SocketIOClient::ReadFrames() {
+  const auto channel = _channel;  // a handler may close or reconnect this client
+  if (channel->IsOpen() && !_hasOpened) {
+    _hasOpened = true;
+    onOpened();
+  }
+  for (const std::string& frame : channel->TakeReceived()) {
+    if (_channel != channel) return;
+    ReadFrame(frame);
+  }
+  if (_channel == channel && channel->IsClosed() && _step == Step::Connecting) Dropped(channel->Error());
+}
+
+void SocketIOClient::ReadFrame(const std::string& frame) {
+  if (frame.empty()) return;
+  switch (frame[0]) {
+    case CONNECT:
+      _isWelcomed = true;
+      _retries = 0;
+      onMessage(Message{.name = "connect", .text = DataOf(frame), .args = nullptr});
+      break;
+    case HEARTBEAT: _channel->Send(fmt::format("{}::", static_cast<char>(HEARTBEAT))); break;
+    case EVENT: {
+      const std::string data = DataOf(frame);
+      const Json event = Json::parse(data, nullptr, false);
+      if (!event.is_object() || !event.contains("name") || !event["name"].is_string()) {
+        LogWarning("Socket.IO", "an event without a name: " + data);
+        break;
+      }
+      onMessage(Message{.name = event["name"], .text = data, .args = event.value("args", Json())});
+      break;
+    }
+    case MESSAGE:
+    case JSON: onMessage(Message{.name = "message", .text = DataOf(frame), .args = nullptr}); break;
+    case ERROR: onError(DataOf(frame)); break;
+    case DISCONNECT:
+      // The server ended the session on purpose: no point in trying again.
+      _retries = RETRIES;
+      _channel->Close();
+      break;
+    default: break;
+  }
+}
+
+void SocketIOClient::Dropped(const std::string& error) {
+  _channel.reset();
+  _isWelcomed = false;
+  if (_hasOpened && _retries < RETRIES) {
+    ++_retries;
+    LogWarning("Socket.IO", fmt::format("connection lost ({}), attempt {} of {}", error, _retries, RETRIES));
+    StartHandshake();
+    return;
+  }
+  _step = Step::Closed;
+  if (_hasOpened) {
+    onClosed();
+  } else {
+    onError(error.empty() ? std::string("the connection could not be made") : error);
+  }
+}
+
+}  // namespace VL
