@@ -7,6 +7,7 @@
 #include "tools/drive/Comparison.h"
 #include "tools/drive/Steps.h"
 #include "tools/drive/steps/QuestSteps.h"
+#include "ui/PartsCharacter.h"
 
 // Short cuts into a battle, and a look inside it; docs/battle.md lists them.
 
@@ -71,6 +72,15 @@ Condition FighterHas(Session&, Words& words) {
   });
 }
 
+// The pose that a figure comes back to after its motions.
+Condition PoseIs(Session&, Words& words) {
+  const int id = words.Integer("a battle id");
+  return ReadComparison(words, [id] {
+    const Ref<PartsCharacter> figure = BattleScreen() ? BattleScreen()->GetView().GetCharacterModel(id) : nullptr;
+    return figure ? Json(figure->_neutral) : Json();
+  });
+}
+
 Condition TurnIs(Session&, Words& words) {
   return ReadComparison(words, [] { return RunningBattle() ? RunningBattle()->_turnCount : 0; });
 }
@@ -83,7 +93,7 @@ Condition ActorIs(Session&, Words& words) {
 }
 
 const RegisterSteps STEPS{{"battle", StartBattle}, {"fighter", ChangeFighter}, {"chain", LengthenChain}};
-const RegisterConditions CONDITIONS{{"fighter", FighterHas}, {"turn", TurnIs}, {"actor", ActorIs}};
+const RegisterConditions CONDITIONS{{"fighter", FighterHas}, {"turn", TurnIs}, {"actor", ActorIs}, {"pose", PoseIs}};
 
 }  // namespace
 }  // namespace VL::Drive
