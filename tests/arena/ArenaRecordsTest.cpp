@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "arena/live/events/EventBattleFeed.h"
+#include "arena/live/events/EventDynamisOffResult.h"
+#include "arena/live/events/EventSkillExeResult.h"
+#include "arena/live/records/BattleFieldJson.h"
+#include "arena/live/records/UnitJson.h"
+#include "tests/support/MasterRows.h"
+#include "tests/support/PlayerFixture.h"
+
+namespace VL::Events {
+namespace {
+
+using testing::ElementsAre;
+
+Json Parse(const char* text) { return Json::parse(text); }
+
+std::vector<int> IdsOf(const std::vector<MemberJson>& members) {
+  std::vector<int> ids;
+  for (const MemberJson& member : members) ids.push_back(member.user_id);
+  return ids;
+}
+
+std::vector<int> IdsOf(const OrderedMap<int, MemberJson>& members) {
+  std::vector<int> ids;
+  for (const auto& [id, member] : members) ids.push_back(id);
+  return ids;
+}
+
+class ArenaRecordsTest : public PlayerFixture {
+ protected:
+  ArenaRecordsTest() { SetRows(master, DBNames::m_skill_gvg, R"([{"id": 1, "type": 1}, {"id": 2, "type": 2}])"); }
+
+  /// Two guilds: the player's (7) with three members, and a rival with one.
+  static BattleFieldJson Field() {
+    return BattleFieldJson(Parse(R"({
+      "match_id": 3, "bgm": 2, "round_no": 1, "truce_begin_at": "2026-01-01 12:00:00",
+      "round_results": [{"win_guild_id": 7}], "round_begin_at": "2026-01-01 12:00:00",
+      "guilds": [
+        {"guild_id": 9, "members": [{"user_id": 90, "role": 1, "hp": 5, "max_hp": 50}],
+         "guardian": {"guardian_id": 4, "hp": 1, "max_hp": 300}},
+        {"guild_id": 7, "guardian_list": [{"no": 2, "guardian_id": 12}, {"no": 1, "guardian_id": 11}],
+         "members": [{"user_id": 1, "role": 1, "attack": 100, "hp": 10, "max_hp": 80},
+                     {"user_id": 2, "role": 2, "attack": 90},
+                     "{\"user_id\": 3, \"role\": 1, \"attack\": 95}",
+                     {"user_id": 1, "role": 2, "attack": 500}]}]})"),
+                           7);
+  }
+};
+
+TEST_F(ArenaRecordsTest, TellsTheSidesApartAndOrdersTheWeakestFirst) {
+  const BattleFieldJson field = Field();
+  EXPECT_EQ(field.ownGuild.guild_id, 7);
+  EXPECT_EQ(field.rivalGuild.guild_id, 9);
+  // A user id listed twice keeps its first entry; a member sent as a text of JSON counts.
+  EXPECT_THAT(IdsOf(field.ownGuild.members), ElementsAre(2, 3, 1));
+  EXPECT_THAT(IdsOf(field.GetOwnMember(true)), ElementsAre(3, 1));
+  EXPECT_THAT(IdsOf(field.GetRivalMember(false)), ElementsAre());
+  ASSERT_EQ(field.ownGuild.guardian_list.size(), 2u);
+  EXPECT_EQ(field.ownGuild.guardian_list[0].guardian_id, 11);
+  EXPECT_EQ(field.GetUser(90)->hp, 5);
+  EXPECT_EQ(field.GetUser(4), nullptr);
+}
+
+TEST_F(ArenaRecordsTest, MergesOnlyWhatAnUpdateSays) {
+  BattleFieldJson field = Field();
+  field.Update(Parse(R"({"round_no": 2})"));
+  EXPECT_EQ(field.round_no, 2);
+  EXPECT_FALSE(field.truce_begin_at) << "an update without a truce ends it";
+  EXPECT_EQ(field.round_results.size(), 1u);
+  EXPECT_EQ(field.match_id, 3);
+
+  field.Update(Parse(R"({"round_results": [], "guilds": [
+    {"guild_id": 7, "members": [{"user_id": 1, "hp": 44}, {"user_id": 55, "hp": 1}]},
+    {"guild_id": 9, "guardian": {"hp": 250, "max_hp": 1}}]})"));
+  EXPECT_TRUE(field.round_results.empty());
+  const MemberJson& member = *field.ownGuild.GetUser(1);
+  EXPECT_EQ(member.hp, 44);
+  EXPECT_EQ(member.role, 1);
+  EXPECT_EQ(member.max_hp, 80);
+  EXPECT_EQ(field.ownGuild.members.size(), 3u) << "a merge adds no member";
+  EXPECT_EQ(field.rivalGuild.guardian->hp, 250);
+  EXPECT_EQ(field.rivalGuild.guardian->max_hp, 300);
+
+  field.Full();
+  EXPECT_EQ(field.ownGuild.GetUser(1)->hp, 80);
+  EXPECT_EQ(field.rivalGuild.guardian->hp, 300);
+}
+
+TEST_F(ArenaRecordsTest, CountsSkillUsesByTab) {
+  UnitJson unit(Parse(R"({"party_no": 1, "character_ids": [5, 6],
+    "active_skills": [{"skill_id": 1, "character_id": 5}, {"skill_id": 2, "character_id": 6},
+                      {"skill_id": 404, "character_id": 6}],
+    "passive_skills": [{"skill_id": 9}]})"));
+  EXPECT_EQ(unit.regular_skills.size(), 1u);
+  EXPECT_EQ(unit.support_skills.size(), 1u) << "a skill that the master lacks is left out";
+  EXPECT_EQ(unit._dynamis_character.character_id, 0);
+
+  EXPECT_EQ(unit.UseSkill(5, 1, UnitJson::SkillCategory::Regular), 1);
+  EXPECT_EQ(unit.UseSkill(5, 1, UnitJson::SkillCategory::Regular), 2);
+  EXPECT_EQ(unit.UseSkill(6, 2, UnitJson::SkillCategory::Regular), -1);
+  EXPECT_EQ(unit.UseSkill(6, 2, UnitJson::SkillCategory::Guardian), -1);
+  unit.ResetUseCount();
+  EXPECT_EQ(unit.regular_skills[0].useCount, 0);
+}
+
+TEST_F(ArenaRecordsTest, ReadsAnEventsArgumentsAndTheServersTime) {
+  const auto event = [](const char* args) {
+    return SocketIOClient::Message{.name = "e", .text = "", .args = Json::parse(args)};
+  };
+  const EventBattleFeed feed(event(R"([{"user_id": "12", "user_status": {"is_online": 1},
+                                        "now": "2026-03-04 05:06:07", "result": 2, "message": "x"}])"));
+  EXPECT_EQ(feed.user_id, 12);
+  EXPECT_EQ(feed.is_online, 1);
+  EXPECT_EQ(feed.result, 2);
+  EXPECT_EQ(player.GetSystemTime(), DateTime::Parse("2026-03-04 05:06:07"));
+
+  const EventBattleFeed stranger(event(R"({"user_id": {"a": 1}})"));
+  EXPECT_EQ(stranger.user_id, 0);
+
+  const EventDynamisOffResult off(event("null"));
+  EXPECT_EQ(off.dynamis_gauge, 0);
+  EXPECT_EQ(off.dynamis_gauge_updated_at, DateTime());
+
+  const EventSkillExeResult skill(event(
+      R"(["{\"next_battle_field\": {\"battle_field\": {\"round_no\": 3}}, \"action_log\": {\"messages\": \"hit\"}, \"passive_skill_log\": [\"a\", 2]}"])"));
+  EXPECT_EQ(skill.nextBattleField->at("round_no"), 3);
+  EXPECT_EQ(skill.action_log, "hit");
+  EXPECT_THAT(skill.passive_skill_log, ElementsAre("a", "2"));
+  EXPECT_FALSE(skill.skill_exe_result);
+  EXPECT_EQ(skill.st_updated_at, DateTime::MaxValue());
+}
+
+}  // namespace
+}  // namespace VL::Events
