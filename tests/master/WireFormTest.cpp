@@ -97,6 +97,10 @@ TEST(WireForm, ColumnsStandAtTheirPositions) {
   EXPECT_EQ(std::tuple(line.center_image_id, line.speaker, line.bgm, line.general_effect_id_5),
             std::tuple(8, 18, 21, 30));
 
+  const auto opening = Read<StructScenarioCharacterQuestStart>(Counting(7, {2, 3}));
+  EXPECT_EQ(std::tuple(opening.headline_bg, opening.town_bar_id), std::tuple(5, 6));
+  EXPECT_EQ(Written(&opening), "\x97" + Counting(7, {2, 3}).substr(3));
+
   const std::string rankBytes = "\x93\x02\x03\xca\x3f\xc0\x00\x00"s;
   const auto rank = Read<StructGuildRank>(rankBytes);
   EXPECT_EQ(rank.rate, 1.5f);

@@ -54,6 +54,8 @@ VL_MASTER_RECORD(StructScenarioRequest,
   (int, headline_bg)
   (int, town_bar_id)
 );
+// The opening scene of a character's story. No table publishes it, but its rows read like those of the bar's requests.
+using StructScenarioCharacterQuestStart = StructScenarioRequest;
 
 // One line of a scene, in any of the talk tables.
 VL_MASTER_RECORD(SceneLine,
@@ -99,6 +101,8 @@ using StructScenarioColaboTalk = SceneLine;
 using StructScenarioCharacterExpeditionTalk = SceneLine;
 using StructScenarioRequestExpeditionTalk = SceneLine;
 using StructScenarioRequestTalk = SceneLine;
+// The lines of a character's opening scene, which no table publishes either.
+using StructScenarioCharacterQuestStartTalk = SceneLine;
 
 // Guests who join or leave the party when a scene ends.
 VL_MASTER_RECORD(StructScenarioGuest,
