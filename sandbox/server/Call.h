@@ -34,6 +34,8 @@ struct Call {
   int deviceOwner = 0;
   Json reply = Json::object();
   std::vector<std::string> included{};
+  /// The port on which clients reach this server, for a reply that sends them to another of its services.
+  int port = 0;
 };
 
 }  // namespace VL::Sandbox

@@ -157,7 +157,9 @@ class Listener::Sockets {
   std::vector<std::shared_ptr<Connection>> _waiting;
 };
 
-Listener::Listener(Server& server, int port) : _sockets(std::make_unique<Sockets>(server, port)) {}
+Listener::Listener(Server& server, int port) : _sockets(std::make_unique<Sockets>(server, port)) {
+  server.SetPort(Port());
+}
 
 Listener::~Listener() = default;
 

@@ -47,6 +47,8 @@ class Server {
   /// The URL may be whole, or only a path.
   Answer Handle(const HttpRequest& http);
   bool IsDue(const Answer& answer) const { return answer.dueAt <= _clock.Uptime(); }
+  /// The port that the clients reach; a listener tells it.
+  void SetPort(int port) { _port = port; }
 
   /// The server's time runs with the clock, from wherever it was last set.
   DateTime Now() const;
@@ -91,6 +93,7 @@ class Server {
   std::vector<Fault> _faults;
   std::vector<Request> _requests;
   int _playerId = 0;
+  int _port = 8080;
   SocketHub _sockets;
 };
 

@@ -32,6 +32,9 @@ bool ComesBeforeLoad(const std::string& path) {
   return std::ranges::any_of(PREFIXES, [&](std::string_view prefix) { return path.starts_with(prefix); });
 }
 
+/// The arena's channel lookup goes around the API's queue, so it carries no signature; it only names a server.
+bool IsUnsigned(const std::string& path) { return path == "/common_api/get_gvg_channel"; }
+
 bool IsSignedBy(const Request& request, int userId) {
   const std::string family = Strings::Split(request.path, "/").at(1);
   return request.Text("t") ==
@@ -105,6 +108,7 @@ Call Server::RunForPlayer(const Request& request, const std::function<void(Call&
   Account before = Player();
   RecoverPoints(before.Status(), now);
   Call call{request, _master, _accounts.All(), _random, now, before, _playerId};
+  call.port = _port;
   route(call);
   RecoverPoints(call.account.Status(), now);
 
@@ -124,7 +128,7 @@ std::string Server::AuthenticateDevice(const HttpHeaders& headers) const {
 }
 
 void Server::CheckSignature(const Request& request, int userId) const {
-  if (userId != 0 && IsSignedBy(request, userId)) return;
+  if (IsUnsigned(request.path) || (userId != 0 && IsSignedBy(request, userId))) return;
   const auto hasSigned = [&](const auto& account) { return IsSignedBy(request, account.first); };
   if (ComesBeforeLoad(request.path) && (request.Text("t").empty() || std::ranges::any_of(_accounts.All(), hasSigned))) {
     return;

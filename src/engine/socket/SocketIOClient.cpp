@@ -99,7 +99,11 @@ void SocketIOClient::StartHandshake() {
 }
 
 void SocketIOClient::Emit(const std::string& eventName, const std::string& payload) {
-  if (_channel) _channel->Send(EventFrame(eventName, payload));
+  if (_channel) {
+    _channel->Send(EventFrame(eventName, payload));
+  } else if (_step == Step::Handshake) {
+    _waiting.push_back(EventFrame(eventName, payload));
+  }
 }
 
 std::string SocketIOClient::EventFrame(const std::string& eventName, const std::string& payload) {
@@ -115,6 +119,7 @@ void SocketIOClient::Close() {
     _channel->Close();
   }
   _handshake.reset();
+  _waiting.clear();
   _isWelcomed = false;
   _step = Step::Closed;
 }
@@ -138,6 +143,7 @@ void SocketIOClient::ReadHandshake() {
   _sessionId = parts[0];
   _closeTimeout = Strings::TryParseInt(parts[2]).value_or(-1);
   _channel = WebSockets::Inst().Open(WebSocketOrigin(Origin(_url)) + std::string(WEBSOCKET_PATH) + _sessionId);
+  for (std::string& frame : std::exchange(_waiting, {})) _channel->Send(std::move(frame));
   _step = Step::Connecting;
 }
 
@@ -195,6 +201,7 @@ void SocketIOClient::Dropped(const std::string& error) {
     return;
   }
   _step = Step::Closed;
+  _waiting.clear();
   if (_hasOpened) {
     onClosed();
   } else {

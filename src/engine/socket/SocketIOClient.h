@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Json.h"
 #include "engine/core/Callback.h"
@@ -47,7 +48,8 @@ class SocketIOClient {
   Action<const std::string&> onError;
 
   void Connect();
-  /// Sends an event whose arguments are the payload, as one JSON text.
+  /// Sends an event whose arguments are the payload, as one JSON text. While the connection is being made again, the
+  /// event waits for it.
   void Emit(const std::string& eventName, const std::string& payload);
   /// Ends the session without a notice.
   void Close();
@@ -78,6 +80,7 @@ class SocketIOClient {
   Step _step = Step::Idle;
   std::shared_ptr<HttpTransfer> _handshake;
   std::shared_ptr<WebSocketChannel> _channel;
+  std::vector<std::string> _waiting;
   std::string _sessionId;
   int _closeTimeout = -1;
   bool _isWelcomed = false;

@@ -105,6 +105,9 @@ void RunSandboxStep(Session& session, Words& words) {
     EditAccount(server, words, [](Json& target, Json value) { target = std::move(value); });
   } else if (words.Accept("add")) {
     EditAccount(server, words, [](Json& table, Json row) { table.push_back(std::move(row)); });
+  } else if (words.Accept("sockets")) {
+    words.Expect("drop");
+    server.Sockets().DropAll();
   } else if (words.Accept("gift")) {
     server.ChangePlayer([&](Call& call) { SendGift(call, ReadResource(words), "運営からの贈り物です。"); });
   } else {
