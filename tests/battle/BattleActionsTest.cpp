@@ -116,6 +116,11 @@ TEST_F(BattleActionsTest, AnAilmentGetsHarderToLandAndTakesItsToll) {
   ASSERT_EQ(tolls.size(), 2u);
   EXPECT_EQ(Fighter(11).HP, 14830 - 593 - 444);
   EXPECT_EQ(tolls[0].EFFECTS[0].ELEMENT, 11);
+
+  // One who has fled takes no toll, which would leave it defeated.
+  Fighter(11).SetHP(-1);
+  EXPECT_TRUE(model.CheckActionEnd(Fighter(11)).empty());
+  EXPECT_EQ(Fighter(11).HP, -1);
 }
 
 TEST_F(BattleActionsTest, TargetsByPoolCountAndOrder) {
