@@ -38,6 +38,23 @@ TEST_F(BattleTurnsTest, TheFastestActFirstAndTheUnableAreSkipped) {
   EXPECT_EQ(model.GetActiveCharacter()->ID, 4);
 }
 
+TEST_F(BattleTurnsTest, AChainPassesOnlyToAMemberWhoCanStillAct) {
+  Fight(1011);
+  model.BeginActions();
+  Use(1, 1, 11, true);
+  Fighter(2).SetHP(0);
+  Fighter(3)._player->DYNAMIS_CRUSH_TURN = 1;
+  Fighter(4).AilmentLoad(13, 2);  // Frozen: the turn it is handed would be lost.
+  EXPECT_TRUE(model.GetActiveMemberCharacter().empty());
+
+  Fighter(2).SetHP(10);
+  Fighter(2)._player->ST = 10;
+  EXPECT_EQ(model.GetActiveMemberCharacter(), std::vector{2});
+  model.PassChainTo(2);
+  EXPECT_EQ(model.GetActiveCharacter()->ID, 2);
+  EXPECT_EQ(Fighter(2)._player->ST, 30);
+}
+
 TEST_F(BattleTurnsTest, STReturnsByAgilityGuardCriticalAndStone) {
   Fight(8021);
   battle._boostTurnData = {};
