@@ -21,7 +21,11 @@ constexpr char CANCEL[] = "/billing/cancel_android";
 
 class PurchasePipelineTest : public ApiFixture {
  protected:
-  PurchasePipelineTest() : ApiFixture("new") { OpenShop(); }
+  PurchasePipelineTest() : ApiFixture("new") {
+    // An adult, whose purchases no monthly limit stops.
+    server.ChangePlayer([](Sandbox::Call& call) { call.account.Status()["age_type"] = 3; });
+    OpenShop();
+  }
 
   void OpenShop() {
     PurchasePipeline::Inst().PurchaserActivate();

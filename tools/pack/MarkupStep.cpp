@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <utility>
 
 #include "tools/pack/Publisher.h"
 #include "tools/pack/Step.h"
@@ -8,13 +9,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The templates and the theme ship as they are written.
+/// The templates, the theme and the texts that the game reads at run time ship as they are written.
 void PublishMarkup(Publisher& publisher) {
   const fs::path source = publisher.Source() / "resources";
-  for (const char* folder : {"templates", "theme"}) {
+  for (const auto& [folder, extension] : {std::pair{"templates", ".xml"}, {"theme", ".xml"}, {"text", ".txt"}}) {
     std::error_code missingFolder;
     for (const auto& entry : fs::recursive_directory_iterator(source / folder, missingFolder)) {
-      if (entry.path().extension() != ".xml") continue;
+      if (entry.path().extension() != extension) continue;
       publisher.Copy(entry.path(), publisher.Resources() / entry.path().lexically_relative(source));
     }
   }

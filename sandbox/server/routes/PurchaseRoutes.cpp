@@ -1,5 +1,6 @@
 // Buying stones. Each purchase is a row of the account's "purchases"; it has an "order_id" once it has been paid.
 
+#include "sandbox/server/BillingLimits.h"
 #include "sandbox/server/Rewards.h"
 #include "sandbox/server/Routes.h"
 
@@ -26,6 +27,11 @@ void Confirm(Call& call) {
   const int limit = product.at("upper_limit");
   const Json paid = SelectRows(call.account.Table(PURCHASES), {{"product_id", productId}, {"is_paid", true}});
   if (limit > 0 && std::ssize(paid) >= limit) Decline(PURCHASE_LIMIT);
+  // What the age bracket may still spend this month decides, as the shop shows it.
+  StartBillingMonth(call);
+  const Json& status = call.account.Status();
+  const std::int64_t spent = SafeLoad<int>(status, "billing_monthly_price");
+  if (spent + product.at("price").get<int>() > MonthlyLimit(SafeLoad<int>(status, "age_type"))) Decline(PURCHASE_LIMIT);
 
   const int id = NextId(call.account.Table(PURCHASES));
   call.account.Add(PURCHASES, {{"id", id}, {"product_id", productId}, {"is_paid", false}});
@@ -33,10 +39,8 @@ void Confirm(Call& call) {
 }
 
 void Credit(Call& call, const Json& product) {
+  StartBillingMonth(call);
   Json& status = call.account.Status();
-  if (GetDateTime(status, "last_billing_at").ToString("yyyy-MM") != call.now.ToString("yyyy-MM")) {
-    status["billing_monthly_price"] = 0;
-  }
   status["last_billing_at"] = call.now.ToString();
   AddTo(status, "billing_monthly_price", product.at("price"));
   AddTo(status, "coin_1st_paid", product.at("amount_paid"));
