@@ -7,6 +7,7 @@
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
 #include "engine/rig/Rig.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
 #include "master/DBManager.h"
 #include "ui/EffectButton.h"
@@ -27,14 +28,17 @@ int CloseUpSound(int rarity) {
 }  // namespace
 
 void PopupGachaCloseup::Bind(Binder& children) {
-  children(_button, "button")(_skeltonAnim, "effect")(_character, "character")(_shadow, "shadow");
+  children(_button, "button")(_skeltonAnim, "effect")(_character, "character")(_shadow, "shadow")(_name, "name");
   children(_frame.headerL, "headerL")(_frame.headerR, "headerR")(_frame.footerL, "footerL")(_frame.footerR, "footerR");
 }
 
 void PopupGachaCloseup::Init(int character_id, Action<> closeCB) {
   const StructCharacter* character = DBManager::Inst().GetCharacter_ID(character_id);
   const StructIllust* illust = character ? DBManager::Inst().GetIllust_ID(character->illust_id) : nullptr;
-  PopupBaseFullScreen::Init(illust ? std::string(illust->name) : "", WINDOW_TYPE::Normal);
+  const std::string name = illust ? std::string(illust->name) : "";
+  PopupBaseFullScreen::Init(name, WINDOW_TYPE::Normal);
+  // The frame's title bar would hide the rarity's band, so the name stands above the button instead.
+  _name->SetText(illust ? std::string(illust->full_name) : name);
   _rarity = character ? character->rarity : 0;
   const int illustId = character ? character->illust_id : 0;
   _character->SetSprite(AssetManager::LoadCharacterStand(illustId, illust && illust->dynamis_enable != 0 ? 3 : 1));

@@ -7,6 +7,7 @@ namespace VL {
 class EffectButton;
 class Image;
 class Rig;
+class Text;
 
 /// A drawn character across the whole screen, framed in the colour of its rarity.
 class PopupGachaCloseup : public PopupBaseFullScreen {
@@ -28,6 +29,7 @@ class PopupGachaCloseup : public PopupBaseFullScreen {
   Ref<Rig> _skeltonAnim;
   Ref<Image> _character;
   Ref<Image> _shadow;
+  Ref<Text> _name;
   int _rarity = 0;
 };
 
