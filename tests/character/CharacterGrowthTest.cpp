@@ -4,6 +4,7 @@
 #include "character/info/PartsCharacterInfoStatusPage.h"
 #include "master/formulas/AbilityRank.h"
 #include "master/formulas/CharacterFormulas.h"
+#include "tests/support/MasterRows.h"
 #include "tests/support/PlayerFixture.h"
 
 namespace VL {
@@ -19,6 +20,13 @@ TEST_F(CharacterGrowthTest, TheGaugeStaysWithinItsBoundsUpToTheCap) {
   EXPECT_EQ(curve.Reach(need(30) - 1).lv, 29);
   EXPECT_EQ(curve.Reach(need(30) + 999), (Progress{30, 0, 1}));
   EXPECT_EQ(curve.At(10, 0).fill, 0) << "less experience than the level needs";
+}
+
+TEST_F(CharacterGrowthTest, AFlatCurveLeavesTheGaugeEmpty) {
+  SetRows(master, DBNames::m_character_growth,
+          R"([{"id": 3, "base_value": 0, "coefficient_1": 0, "coefficient_2": 0}])");
+  const ExpCurve curve(*player.GetCharacter(1201));
+  EXPECT_EQ(curve.At(10, 0), (Progress{10, 0, 0}));
 }
 
 TEST_F(CharacterGrowthTest, EachFurtherCellOfASkillCostsOneMore) {
