@@ -141,14 +141,14 @@ void PopupUseItem::Use() {
     itemIDs.push_back(itemID);
     counts.push_back(count);
   }
-  _okButton->SetInteractable(false);
+  // Books are not fed twice: after a failure too, OK waits for the choice to change.
+  if (_mode == Mode::CharacterLvUp) _okButton->SetInteractable(false);
 
   APIManager& api = APIManager::Inst();
   const int targetID = _userCharacter->character_id;
   (_mode == Mode::App ? api.SendAbilityPanelUseApi(itemIDs, counts, targetID)
                       : api.SendItemUseApi(itemIDs, counts, targetID))
-      .Then(this, [this, used = _selectItemDic] { OnUsed(used); })
-      .Otherwise(this, &PopupUseItem::Preview);
+      .Then(this, [this, used = _selectItemDic] { OnUsed(used); });
 }
 
 void PopupUseItem::OnUsed(const Selection& used) {
