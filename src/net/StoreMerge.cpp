@@ -1,5 +1,6 @@
 #include "net/StoreMerge.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/DictionaryExtension.h"
@@ -116,6 +117,24 @@ void Expeditions(const Json& reply) {
 void GachaPage(const Json& reply) {
   Records(reply);
   SetIfPresent<user_item>(reply, "user_item");
+}
+
+Merge SoldEquipment(std::vector<int> weaponIds, std::vector<int> armorIds, std::vector<int> accessoryIds) {
+  return [weaponIds = std::move(weaponIds), armorIds = std::move(armorIds),
+          accessoryIds = std::move(accessoryIds)](const Json& reply) {
+    UserDataManager& store = Player();
+    const auto drop = [](auto& records, const std::vector<int>& ids) {
+      std::erase_if(records, [&](const auto& piece) { return std::ranges::count(ids, piece->id) > 0; });
+    };
+    drop(store._user_equipment_weapon, weaponIds);
+    drop(store._user_equipment_armor, armorIds);
+    drop(store._user_equipment_accessory, accessoryIds);
+    std::erase_if(store._user_equipment_weapon_sign,
+                  [&](const auto& sign) { return std::ranges::count(weaponIds, sign->user_weapon_id) > 0; });
+    std::erase_if(store._user_equipment_armor_sign,
+                  [&](const auto& sign) { return std::ranges::count(armorIds, sign->user_armor_id) > 0; });
+    Records(reply);
+  };
 }
 
 }  // namespace VL::API::StoreMerge

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "base/Json.h"
 
@@ -37,5 +38,7 @@ void ItemTarget(const Json& reply);
 void Expeditions(const Json& reply);
 /// Also the tickets as the item table.
 void GachaPage(const Json& reply);
+/// A sale: the pieces are gone, whatever the reply lists.
+Merge SoldEquipment(std::vector<int> weaponIds, std::vector<int> armorIds, std::vector<int> accessoryIds);
 
 }  // namespace VL::API::StoreMerge

@@ -48,10 +48,13 @@ TEST(ReplyRecords, RefuseMalformedRepliesButNotWhatIsNoMap) {
 }
 
 TEST(ReplyRecords, TownStocksAndUpgrades) {
-  const auto shop = Read<EventTownShopTop>(R"({"shop_stocks": [{"end_at": null}, {"rest_amount": 0}, null]})");
+  const auto shop =
+      Read<EventTownShopTop>(R"({"shop_stocks": [{"end_at": null}, {"rest_amount": 0, "is_new": true}, null]})");
   EXPECT_EQ(shop.shop_stocks.at(0).rest_amount, -1);
   EXPECT_EQ(shop.shop_stocks[1].rest_amount, 0);
   EXPECT_FALSE(shop.shop_stocks[0].end_at);
+  EXPECT_FALSE(shop.shop_stocks[0].is_new);
+  EXPECT_TRUE(shop.shop_stocks[1].is_new);
 
   auto smith = Read<EventTownBlackSmithIndex>(
       R"({"upgrade_weapon_by_user_weapon_id": {"15": [{"20101": true}, {"20102": false}], "015": []}})");

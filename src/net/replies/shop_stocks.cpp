@@ -27,7 +27,7 @@ void OfferEquipment(shop_stocks& stock, EItemCategory category, const Row& row, 
 
 shop_stocks::shop_stocks(const Json& context) {
   VL_READ_FIELDS(context, id, sale_class_id, sale_icon_id, town_trade_shop_top_id, sort, resource_type, resource_id,
-                 price, amount, sale_limit_type, sale_limit_num, possession_num, begin_at, end_at);
+                 price, amount, sale_limit_type, sale_limit_num, possession_num, begin_at, end_at, is_new);
   if (context.is_object()) rest_amount = -1;
   FieldReader(context).IfPresent("rest_amount", rest_amount);
 }

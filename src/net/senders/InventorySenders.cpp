@@ -69,9 +69,11 @@ APIRequest& APIManager::SendEquipmentRemoveSignApi(int category, int userEquipme
 APIRequest& APIManager::SendEquipmentSellApi(const std::optional<Ids>& userWeaponIds,
                                              const std::optional<Ids>& userArmorIds,
                                              const std::optional<Ids>& userAccessoryIds) {
+  const auto orNone = [](const std::optional<Ids>& ids) { return ids.value_or(Ids{}); };
   return Call(
       "/equipment/sell",
-      {{"user_weapon_ids", userWeaponIds}, {"user_armor_ids", userArmorIds}, {"user_accessory_ids", userAccessoryIds}});
+      {{"user_weapon_ids", userWeaponIds}, {"user_armor_ids", userArmorIds}, {"user_accessory_ids", userAccessoryIds}},
+      StoreMerge::SoldEquipment(orNone(userWeaponIds), orNone(userArmorIds), orNone(userAccessoryIds)));
 }
 
 APIRequest& APIManager::SendEquipmentUpgradeApi(int id, int baseUserEquipmentId) {
