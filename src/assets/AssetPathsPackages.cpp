@@ -30,6 +30,7 @@ constexpr AssetPaths::PathDetail PATH_TABLE[] = {
     {"Textures/common/", "textures_common", UnderRecursion, 1},
     {"Textures/equipment/", "textures_equipment", TopDirectory, 1000},
     {"Textures/guardian/", "textures_guardian", FullRecursion, 1000},
+    {"Textures/gvg_preparation/", "textures_gvg_preparation", TopDirectory, 1},
     {"Textures/illust/", "textures_illust", FullRecursion, 100},
     {"Textures/item/", "textures_item", TopDirectory, 100},
     {"Textures/ui/", "textures_ui", UnderRecursion, 1},

@@ -110,6 +110,11 @@ void GuildTopUtils::CallUserRecruitDoJoinRequest(int autoJoin, std::string_view 
   dialog->CallOpenPopup();
 }
 
+void GuildTopUtils::ShowJoinedGuild() {
+  DestroyMembershipPopups();
+  GuildTopPresenter::CallGuildTop();
+}
+
 void GuildTopUtils::CallUserAgreeInviteRequestButton(std::string_view guildName, int guildID) {
   const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
   const auto send = [dialog, guildID] {
@@ -118,8 +123,7 @@ void GuildTopUtils::CallUserAgreeInviteRequestButton(std::string_view guildName,
         .Then(dialog,
               [dialog] {
                 dialog->GetNode().DestroyNow();
-                DestroyMembershipPopups();
-                GuildTopPresenter::CallGuildTop();
+                ShowJoinedGuild();
               })
         .OnFailure(dialog, [](const std::string& failure) { LogError("GuildTopUtils", failure); });
   };

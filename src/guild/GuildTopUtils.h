@@ -51,6 +51,8 @@ class GuildTopUtils {
                                            Action<bool> AutoJoinCallBack, Action<bool> RequestCallBack);
   /// Accepts a guild's invitation, after a question, and goes to the guild top of the guild joined.
   static void CallUserAgreeInviteRequestButton(std::string_view guildName, int guildID);
+  /// Closes the settings, search and invitation popups, which show the old guild, and shows the guild joined.
+  static void ShowJoinedGuild();
 
   /// A titled row of choice buttons, made from a template button. It belongs to the part that binds it.
   struct SelectButtonGroup {

@@ -86,6 +86,10 @@ TEST(FooterRoutes, BackRetracesTheGuildPages) {
   EXPECT_EQ(FooterRoutes::PopGuildTrail(trail), 57);
   EXPECT_EQ(trail, std::vector<int>{0});
   EXPECT_FALSE(FooterRoutes::PopGuildTrail(trail));
+
+  trail = {0, 57, 93, 57, 12};
+  EXPECT_EQ(FooterRoutes::PopGuildTrail(trail), 57);
+  EXPECT_EQ(trail, (std::vector<int>{0, 57, 93}));
 }
 
 TEST(PartsPresentItem, ShowsTheTimeLeftInItsLargestUnit) {

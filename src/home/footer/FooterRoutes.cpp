@@ -69,8 +69,9 @@ void GoHome() { MVPManager::Inst().ChangeView(UIMypage); }
 std::optional<int> PopGuildTrail(std::vector<int>& jumpGuildID) {
   if (jumpGuildID.size() < 2) return std::nullopt;
   jumpGuildID.pop_back();
+  // The guild to return to is pushed again when its page arrives; an earlier visit of it stays where it was.
   const int guildID = jumpGuildID.back();
-  jumpGuildID.erase(std::ranges::find(jumpGuildID, guildID));
+  jumpGuildID.pop_back();
   return guildID;
 }
 

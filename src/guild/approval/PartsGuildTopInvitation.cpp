@@ -1,0 +1,61 @@
+#include "guild/approval/PartsGuildTopInvitation.h"
+
+#include "app/popup/PopupDialogSmall.h"
+#include "base/JP.h"
+#include "base/Strings.h"
+#include "engine/Ui.h"
+#include "engine/text/Text.h"
+#include "guild/top/GuildTopView.h"
+#include "home/profile/PartsPlayerFaceIcon.h"
+#include "net/APIManager.h"
+#include "ui/EffectButton.h"
+
+namespace VL {
+namespace {
+
+const RegisterComponent<PartsGuildTopInvitation> REGISTRATION("PartsGuildTopInvitation");
+
+/// Asks, and on OK sends; once the server has answered the dialog closes and `answered` runs.
+void AskAndSend(const char* question, const std::string& name, APIRequest& (*send)(int), int userID, Action<> answered) {
+  const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
+  dialog->Init("ADMIT", Strings::Format(question, name), {dialog, [dialog, send, userID, answered] {
+                 send(userID).Then(dialog, [dialog, answered] { dialog->CloseAndDestroy(answered); });
+               }},
+               {dialog, [dialog] { dialog->CloseAndDestroy(); }});
+  dialog->CallOpenPopup();
+}
+
+APIRequest& Approve(int userID) { return APIManager::Inst().SendGuildRecruitApprovalJoinRequestApi(userID); }
+APIRequest& Reject(int userID) { return APIManager::Inst().SendGuildRecruitRejectJoinRequestApi(userID); }
+
+}  // namespace
+
+void PartsGuildTopInvitation::Bind(Binder& children) {
+  children(_userName, "userName")(_totalPower, "totalPower")(_faceIconPos, "faceIconPos");
+  children(_lastLoginText, "lastLoginText")(_admitButton, "admitButton")(_cancelButton, "cancelButton");
+}
+
+void PartsGuildTopInvitation::Init(const API::EventGuildRecruit::JoinRequest& joinRequest, Action<> selectAction) {
+  _userName->SetText(joinRequest.name);
+  _totalPower->SetText("総戦力 : " + std::to_string(joinRequest.total_power));
+  _lastLoginText->SetText(joinRequest.last_login);
+  if (!_partsPlayerFaceIcon) _partsPlayerFaceIcon = Instantiate<PartsPlayerFaceIcon>("PartsPlayerFaceIcon", *_faceIconPos);
+  _partsPlayerFaceIcon->Init(joinRequest.user_id, joinRequest.leader_character_id);
+  const std::string name = joinRequest.name;
+  const int userID = joinRequest.user_id;
+  _admitButton->SetOnClick(this, [name, userID, selectAction] {
+    const API::EventGuildIndex& guild = GuildTopView::guildTopIndexParamData();
+    if (std::ssize(guild.guild_members) < guild.guild.max_member) {
+      AskAndSend(JP::GuildTop_ApprovalJoinText, name, &Approve, userID, selectAction);
+      return;
+    }
+    const Ref<PopupDialogSmall> caution = PopupDialogSmall::Create();
+    caution->Init("CAUTION", JP::GuildTop_RecruitCautionMessageText, {caution, [caution] { caution->CloseAndDestroy(); }});
+    caution->CallOpenPopup();
+  });
+  _cancelButton->SetOnClick(this, [name, userID, selectAction] {
+    AskAndSend(JP::GuildTop_RejectJoinText, name, &Reject, userID, selectAction);
+  });
+}
+
+}  // namespace VL
