@@ -86,7 +86,8 @@ Json Get(const Call& call, int guildID) {
 }
 
 Json Player(const Call& call, int userID) {
-  if (const auto found = call.allAccounts.find(userID); found != call.allAccounts.end() || userID == call.account.Id()) {
+  if (const auto found = call.allAccounts.find(userID);
+      found != call.allAccounts.end() || userID == call.account.Id()) {
     const Account& account = userID == call.account.Id() ? call.account : found->second;
     int levels = 0;
     for (const Json& character : account.Table("user_character")) levels += character.at("lv").get<int>();
@@ -197,8 +198,8 @@ Json BattleRecords(const Call& call, const Json& guild) {
       const Json player = Player(call, members.at(0).at("user_id"));
       leader = player.is_null() ? 102 : player.at("favorite_character_id").get<int>();
     }
-    return Json{{"id", of.at("id")},     {"name", of.at("name")}, {"title_id", of.at("title_id")},
-                {"lv", of.at("lv")},     {"rank", of.at("rank")}, {"leader_character_id", leader}};
+    return Json{{"id", of.at("id")}, {"name", of.at("name")}, {"title_id", of.at("title_id")},
+                {"lv", of.at("lv")}, {"rank", of.at("rank")}, {"leader_character_id", leader}};
   };
   Json records = Json::array();
   for (const Json& record : guild.value("records", Json::array())) {
@@ -210,10 +211,8 @@ Json BattleRecords(const Call& call, const Json& guild) {
     Json details = Json::array();
     int round = 0;
     for (const Json& result : record.at("rounds")) {
-      details.push_back({{"period", 600 + 45 * round++},
-                         {"result", winner(result)},
-                         {"guardian_id_a", 0},
-                         {"guardian_id_b", 0}});
+      details.push_back(
+          {{"period", 600 + 45 * round++}, {"result", winner(result)}, {"guardian_id_a", 0}, {"guardian_id_b", 0}});
     }
     records.push_back({{"guild", side(guild)},
                        {"rival_guild", side(rival)},

@@ -8,7 +8,15 @@ namespace VL {
 class BPresenter;
 
 /// The guild popups that the guild top and its settings offer but that are built elsewhere.
-enum class GuildOpener { MemoryStoneBox, Board, SearchGuild, InviteList, MemberInvitation, GuildShop, ArenaJoinSetting };
+enum class GuildOpener {
+  MemoryStoneBox,
+  Board,
+  SearchGuild,
+  InviteList,
+  MemberInvitation,
+  GuildShop,
+  ArenaJoinSetting
+};
 
 /// Joins those buttons to their popups. The owner registers, in its own .cpp, a function that fetches what the popup
 /// needs and opens it:

@@ -33,10 +33,12 @@ void ActionLog(Call& call) {
   const Json rival = GuildWorld::Get(call, record.at("rival_id"));
   const Json ours = GuildWorld::Members(call, guild, call.account.Id());
   const Json theirs = GuildWorld::Members(call, rival, 0);
-  static constexpr std::array<const char*, 6> DEEDS = {
-      "{0}の攻撃！ {1}に{2}のダメージ！", "{0}がスキルを発動！ 味方の攻撃力が上がった！",
-      "{0}が{1}の攻撃を防いだ！",         "{0}のデュナミス覚醒！ {1}に{2}のダメージ！",
-      "{0}が回復スキルを使った！ HPが{2}回復！", "{0}がガーディアンに{2}のダメージ！"};
+  static constexpr std::array<const char*, 6> DEEDS = {"{0}の攻撃！ {1}に{2}のダメージ！",
+                                                       "{0}がスキルを発動！ 味方の攻撃力が上がった！",
+                                                       "{0}が{1}の攻撃を防いだ！",
+                                                       "{0}のデュナミス覚醒！ {1}に{2}のダメージ！",
+                                                       "{0}が回復スキルを使った！ HPが{2}回復！",
+                                                       "{0}がガーディアンに{2}のダメージ！"};
   Json lines = Json::array();
   const DateTime start = DateTime::Parse(call.now.AddDays(-record.at("days_ago").get<int>()).ToString("yyyy-MM-dd"))
                              .AddHours(21)

@@ -33,8 +33,10 @@ void Index(Call& call) {
     const int postID = row.at("id");
     const Json* holder = FindRow(members, {{"post_id", postID}});
     const bool pending = postID == GuildWorld::MASTER_POST && guild.value("delegation", 0) != 0;
-    posts.push_back(
-        {{"id", postID}, {"post_id", postID}, {"user_id", holder ? holder->at("user_id") : Json(0)}, {"can_set", !pending}});
+    posts.push_back({{"id", postID},
+                     {"post_id", postID},
+                     {"user_id", holder ? holder->at("user_id") : Json(0)},
+                     {"can_set", !pending}});
   }
   call.reply["guild_posts"] = posts;
 }

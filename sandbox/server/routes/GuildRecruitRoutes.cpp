@@ -43,7 +43,12 @@ void Recruit(Call& call) {
   call.reply["join_requests"] = Applicants(call, guild.value("join_requests", Json::array()));
   Json invites = Applicants(call, guild.value("invites", Json::array()));
   for (Json& invite : invites) {
-    invite.update({{"entry_12", 0}, {"entry_21", 1}, {"entry_23", 0}, {"activity", 2}, {"style", 1}, {"role", 0},
+    invite.update({{"entry_12", 0},
+                   {"entry_21", 1},
+                   {"entry_23", 0},
+                   {"activity", 2},
+                   {"style", 1},
+                   {"role", 0},
                    {"comment", "よろしくお願いします"}});
   }
   call.reply["invite_requests"] = invites;

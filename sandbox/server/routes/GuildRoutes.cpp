@@ -129,8 +129,11 @@ void Leave(Call& call) {
   call.reply["regulation_message"] = "";
 }
 
-const Routes ROUTES = {{"/guild/index", Index},     {"/guild/edit", Edit},   {"/guild/title", Titles},
-                       {"/guild/dismiss", Dismiss}, {"/guild/leave", Leave}};
+const Routes ROUTES = {{"/guild/index", Index},
+                       {"/guild/edit", Edit},
+                       {"/guild/title", Titles},
+                       {"/guild/dismiss", Dismiss},
+                       {"/guild/leave", Leave}};
 
 }  // namespace
 }  // namespace VL::Sandbox

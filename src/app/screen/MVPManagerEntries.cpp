@@ -12,6 +12,7 @@
 #include "engine/markup/Templates.h"
 #include "master/DBManager.h"
 #include "net/APIManager.h"
+#include "net/replies/EventGuildIndex.h"
 #include "player/UserDataManager.h"
 
 namespace VL {
@@ -32,6 +33,10 @@ std::string ResumeQuestion(const API::user_quest_progress& progress) {
   if (progress.memory_stone_type == MEMORY_STONE_PIECE) title = Strings::Replace(title, "メモリーストーン", "カケラ");
   return Strings::Format(JP::QuestCancelText, title);
 }
+
+/// The guild top reads the page only once it has been entered; a page that it could not read is refused here, while
+/// the error dialog can still follow the request.
+void RequireGuildPage(const Json& reply) { API::EventGuildIndex{reply}; }
 
 // Without it the change would be dropped, so its data is not worth asking for.
 bool HasGuildScreen() { return Templates::Inst().Has(ToString(EUINames::UIGuildTop)); }
@@ -171,6 +176,7 @@ void MVPManager::CallGuild(int guildID, bool isReturn) {
   APIManager::Inst()
       .SendGuildTopApi(guildID == 0 ? std::nullopt : std::optional(guildID))
       .Then(this, [this, isReturn](const Json& reply) {
+        RequireGuildPage(reply);
         ChangeView(EUINames::UIGuildTop, GuildTopContext{.reply = reply, .isReturn = isReturn});
       });
 }
@@ -178,6 +184,7 @@ void MVPManager::CallGuild(int guildID, bool isReturn) {
 void MVPManager::CallGuildDestination(int detail) {
   if (!HasGuildScreen()) return;
   APIManager::Inst().SendGuildTopApi().Then(this, [this, detail](const Json& reply) {
+    RequireGuildPage(reply);
     ChangeView(EUINames::UIGuildTop, GuildTopContext{.reply = reply, .detail = detail});
   });
 }

@@ -16,12 +16,14 @@ namespace {
 const RegisterComponent<PartsGuildTopInvitation> REGISTRATION("PartsGuildTopInvitation");
 
 /// Asks, and on OK sends; once the server has answered the dialog closes and `answered` runs.
-void AskAndSend(const char* question, const std::string& name, APIRequest& (*send)(int), int userID, Action<> answered) {
+void AskAndSend(const char* question, const std::string& name, APIRequest& (*send)(int), int userID,
+                Action<> answered) {
   const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
-  dialog->Init("ADMIT", Strings::Format(question, name), {dialog, [dialog, send, userID, answered] {
-                 send(userID).Then(dialog, [dialog, answered] { dialog->CloseAndDestroy(answered); });
-               }},
-               {dialog, [dialog] { dialog->CloseAndDestroy(); }});
+  dialog->Init(
+      "ADMIT", Strings::Format(question, name),
+      {dialog, [dialog, send, userID,
+                answered] { send(userID).Then(dialog, [dialog, answered] { dialog->CloseAndDestroy(answered); }); }},
+      {dialog, [dialog] { dialog->CloseAndDestroy(); }});
   dialog->CallOpenPopup();
 }
 
@@ -39,7 +41,8 @@ void PartsGuildTopInvitation::Init(const API::EventGuildRecruit::JoinRequest& jo
   _userName->SetText(joinRequest.name);
   _totalPower->SetText("総戦力 : " + std::to_string(joinRequest.total_power));
   _lastLoginText->SetText(joinRequest.last_login);
-  if (!_partsPlayerFaceIcon) _partsPlayerFaceIcon = Instantiate<PartsPlayerFaceIcon>("PartsPlayerFaceIcon", *_faceIconPos);
+  if (!_partsPlayerFaceIcon)
+    _partsPlayerFaceIcon = Instantiate<PartsPlayerFaceIcon>("PartsPlayerFaceIcon", *_faceIconPos);
   _partsPlayerFaceIcon->Init(joinRequest.user_id, joinRequest.leader_character_id);
   const std::string name = joinRequest.name;
   const int userID = joinRequest.user_id;
@@ -50,7 +53,8 @@ void PartsGuildTopInvitation::Init(const API::EventGuildRecruit::JoinRequest& jo
       return;
     }
     const Ref<PopupDialogSmall> caution = PopupDialogSmall::Create();
-    caution->Init("CAUTION", JP::GuildTop_RecruitCautionMessageText, {caution, [caution] { caution->CloseAndDestroy(); }});
+    caution->Init("CAUTION", JP::GuildTop_RecruitCautionMessageText,
+                  {caution, [caution] { caution->CloseAndDestroy(); }});
     caution->CallOpenPopup();
   });
   _cancelButton->SetOnClick(this, [name, userID, selectAction] {

@@ -116,7 +116,8 @@ void PopupGuildTopApproval::UpdateJoinView(const std::vector<API::EventGuildRecr
   bool placed = false;
   for (size_t i = 0; i < page.size(); ++i) {
     if (i == _approvalParts.size()) {
-      _approvalParts.push_back(Instantiate<PartsGuildTopInvitation>("PartsGuildTopInvitation", *_verticalLayoutContent));
+      _approvalParts.push_back(
+          Instantiate<PartsGuildTopInvitation>("PartsGuildTopInvitation", *_verticalLayoutContent));
     }
     const Ref<PartsGuildTopInvitation>& card = _approvalParts[i];
     card->SetActive(true);
@@ -125,7 +126,8 @@ void PopupGuildTopApproval::UpdateJoinView(const std::vector<API::EventGuildRecr
     card->GetNode().SetAsLastSibling();
     const int userID = page[i].user_id;
     card->Init(page[i], {this, [this, userID] {
-                           std::erase_if(_joinSortData, [userID](const auto& entry) { return entry.user_id == userID; });
+                           std::erase_if(_joinSortData,
+                                         [userID](const auto& entry) { return entry.user_id == userID; });
                            SetItem();
                            _noJoining = _joinSortData.empty();
                          }});
@@ -137,7 +139,8 @@ void PopupGuildTopApproval::UpdateInviteView(const std::vector<API::EventGuildRe
   _scrollView->ScrollToTop();
   for (const Ref<Node>& card : _doInviteParts) card->SetActive(false);
   bool placed = false;
-  for (const API::EventGuildRecruit::InviteRequests& entry : page) PlaceDateLine(*_doInviteDateLine, entry.created_at, placed);
+  for (const API::EventGuildRecruit::InviteRequests& entry : page)
+    PlaceDateLine(*_doInviteDateLine, entry.created_at, placed);
   // The invitation card comes with the member invitation; until it is built the tab lists nothing.
   if (!page.empty()) LogWarning("PopupGuildTopApproval", "no card is built for the guild's invitations");
   if (!placed) _doInviteDateLine->SetAsLastSibling();

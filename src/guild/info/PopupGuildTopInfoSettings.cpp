@@ -37,9 +37,11 @@ void PopupGuildTopInfoSettings::Init(Action<> updateAction) {
   selectRole = recruit.role;
   selectAutoJoin = recruit.auto_join;
   const auto build = [this](GuildTopUtils::SelectButtonGroup& group, Type type, int& field) {
-    group.Init(GuildTopUtils::TYPE_NAME.at(type), type, Keys(type), {field}, {this, [&field](bool isSelect, int, int id) {
-                 if (isSelect) field = id;
-               }},
+    group.Init(GuildTopUtils::TYPE_NAME.at(type), type, Keys(type), {field},
+               {this,
+                [&field](bool isSelect, int, int id) {
+                  if (isSelect) field = id;
+                }},
                false);
   };
   build(_style, Type::MOOD, selectMood);

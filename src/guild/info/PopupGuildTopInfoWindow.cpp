@@ -43,12 +43,15 @@ void PopupGuildTopInfoWindow::Bind(Binder& children) {
   children(_winMessageBase.winCntText, "winCntText");
   children(_guildNameInfo.guildNameText, "nameInfo/guildNameText")(_guildNameInfo.guildLvText, "nameInfo/guildLvText");
   children(_guildNameInfo.rankIcon, "nameInfo/rankIcon")(_guildNameInfo.titleIcon, "nameInfo/titleIcon");
-  children(_guildNameInfo.typeRibbonImage, "nameInfo/typeRibbonImage")(_guildNameInfo.editButton, "nameInfo/editButton");
+  children(_guildNameInfo.typeRibbonImage, "nameInfo/typeRibbonImage")(_guildNameInfo.editButton,
+                                                                       "nameInfo/editButton");
   children(_guildMessageBase.guildMessageText, "messageBase/guildMessageText");
   children(_guildMessageBase.editButton, "messageBase/editButton");
-  children(_timeBase.timeBase, "timeBase/timeSlot")(_timeBase.editButton, "timeBase/editButton");
-  children(_conditionBase.moodText, "conditionBase/moodText")(_conditionBase.experienceText, "conditionBase/experienceText");
-  children(_conditionBase.roleText, "conditionBase/roleText")(_conditionBase.autoJoinText, "conditionBase/autoJoinText");
+  children(_timeBase.timeBase, "timeBase/slots/timeSlot")(_timeBase.editButton, "timeBase/editButton");
+  children(_conditionBase.moodText, "conditionBase/moodText")(_conditionBase.experienceText,
+                                                              "conditionBase/experienceText");
+  children(_conditionBase.roleText, "conditionBase/roleText")(_conditionBase.autoJoinText,
+                                                              "conditionBase/autoJoinText");
   children(_conditionBase.editButton, "conditionBase/editButton");
   children(_memberRecruitButton, "memberRecruitButton")(_backButton, "backButton");
 }
@@ -89,7 +92,10 @@ void PopupGuildTopInfoWindow::GuildNameInfo::UpdateGuildDataView() const {
   guildLvText->SetText(fmt::format("Lv{}", guild.lv));
   const auto rank = static_cast<EGuildRank>(guild.rank);
   rankIcon->LoadSprite(AssetPaths::GetGuildRankIconPath(rank));
-  typeRibbonImage->LoadSprite(AssetPaths::GetTypeRibbonPath(rank));
+  // A rank outside the known ones has no ribbon.
+  const std::string ribbon = AssetPaths::GetTypeRibbonPath(rank);
+  typeRibbonImage->SetActive(!ribbon.ends_with('/'));
+  if (typeRibbonImage->IsActive()) typeRibbonImage->LoadSprite(ribbon);
   const StructTitle* title =
       guild.title_id > 0 ? DBManager::Inst().GetTitle_ID(GUILD_TITLE_TYPE, static_cast<int>(guild.title_id)) : nullptr;
   titleIcon->SetActive(title != nullptr);
@@ -140,21 +146,20 @@ void PopupGuildTopInfoWindow::TimeBase::Init(const Object& owner, Action<> joinS
   updateRecruitButton(recruit.entry_12 || recruit.entry_21 || recruit.entry_23);
   timeBase->SetActive(false);
   editButton->SetActive(GuildTopView::HasAuthority(ENTRY));
-  const Action<int, bool, bool, bool> update(&owner, [this, joinSettingCB, updateRecruitButton](
-                                                         int rank, bool entry12, bool entry21, bool entry23) {
-    API::EventGuildIndex& guild = Current();
-    guild.guild.rank = rank;
-    guild.guild_recruit.entry_12 = entry12;
-    guild.guild_recruit.entry_21 = entry21;
-    guild.guild_recruit.entry_23 = entry23;
-    if (DBManager::Inst().GetGvgEntry().size() > MAX_ENTRY_ROWS) LogError("想定されていません！");
-    Tint(entry12, entry21, entry23);
-    joinSettingCB();
-    updateRecruitButton(entry12 || entry21 || entry23);
-  });
-  editButton->SetOnClick(&owner, [update] {
-    GuildOpeners::Open(GuildOpener::ArenaJoinSetting, {.joinSettingAction = update});
-  });
+  const Action<int, bool, bool, bool> update(
+      &owner, [this, joinSettingCB, updateRecruitButton](int rank, bool entry12, bool entry21, bool entry23) {
+        API::EventGuildIndex& guild = Current();
+        guild.guild.rank = rank;
+        guild.guild_recruit.entry_12 = entry12;
+        guild.guild_recruit.entry_21 = entry21;
+        guild.guild_recruit.entry_23 = entry23;
+        if (DBManager::Inst().GetGvgEntry().size() > MAX_ENTRY_ROWS) LogError("想定されていません！");
+        Tint(entry12, entry21, entry23);
+        joinSettingCB();
+        updateRecruitButton(entry12 || entry21 || entry23);
+      });
+  editButton->SetOnClick(
+      &owner, [update] { GuildOpeners::Open(GuildOpener::ArenaJoinSetting, {.joinSettingAction = update}); });
 }
 
 void PopupGuildTopInfoWindow::ConditionBase::Init(const Object& owner) {
@@ -198,14 +203,18 @@ void PopupGuildTopInfoWindow::AskRecruiting() {
     dialog->CloseAndDestroy();
   };
   if (guild.is_recruiting) {
-    dialog->Init("RECRUIT", JP::GuildTop_RecruitCancelMessageText, {this, [this, guildID, settle] {
-                   APIManager::Inst().SendGuildRecruitCancelEntryApi(guildID).Then(this, [settle] { settle(false); });
-                 }},
+    dialog->Init("RECRUIT", JP::GuildTop_RecruitCancelMessageText,
+                 {this,
+                  [this, guildID, settle] {
+                    APIManager::Inst().SendGuildRecruitCancelEntryApi(guildID).Then(this, [settle] { settle(false); });
+                  }},
                  cancel);
   } else if (std::ssize(guild.guild_members) < guild.guild.max_member) {
-    dialog->Init("RECRUIT", JP::GuildTop_RecruitEntryMessageText, {this, [this, guildID, settle] {
-                   APIManager::Inst().SendGuildRecruitEntryApi(guildID).Then(this, [settle] { settle(true); });
-                 }},
+    dialog->Init("RECRUIT", JP::GuildTop_RecruitEntryMessageText,
+                 {this,
+                  [this, guildID, settle] {
+                    APIManager::Inst().SendGuildRecruitEntryApi(guildID).Then(this, [settle] { settle(true); });
+                  }},
                  cancel);
   } else {
     dialog->Init("CAUTION", JP::GuildTop_RecruitCautionMessageText, cancel);

@@ -49,7 +49,9 @@ void PopupGuildTopNameSettingWindow::UserNameBase::Init(const Object& owner, Act
   editButton->SetOnClick(&owner, [this] { partsInput->Open(guildNameText->GetText()); });
 }
 
-const std::string& PopupGuildTopNameSettingWindow::UserNameBase::GetGuildName() const { return guildNameText->GetText(); }
+const std::string& PopupGuildTopNameSettingWindow::UserNameBase::GetGuildName() const {
+  return guildNameText->GetText();
+}
 
 void PopupGuildTopNameSettingWindow::MessageBase::Init(const Object& owner, Action<bool> checkMessageAction) {
   const std::string& comment = GuildTopView::guildTopIndexParamData().guild_recruit.comment;

@@ -27,7 +27,8 @@ void PartsGuildTopBattleLog::Bind(Binder& children) {
 }
 
 void PartsGuildTopBattleLog::Init(int myGuildID, const API::guild_battle_action_log::ActionLog& logData) {
-  _objImage->LoadSprite(logData.guild_id == myGuildID ? "Textures/common/bg/record_bg_1" : "Textures/common/bg/record_bg_2");
+  _objImage->LoadSprite(logData.guild_id == myGuildID ? "Textures/common/bg/record_bg_1"
+                                                      : "Textures/common/bg/record_bg_2");
   _userName->SetText(logData.name);
   _dateText->SetText(logData.timestamp);
   _commentText->SetText(logData.message);

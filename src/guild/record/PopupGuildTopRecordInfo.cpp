@@ -50,11 +50,15 @@ void PopupGuildTopRecordInfo::GuildData::Init(const API::GuildBattleRecord::Guil
   if (leader) leaderCharacter->SetSprite(AssetManager::LoadCharacterIconBreast(leader->illust_id, 1));
   const auto rank = static_cast<EGuildRank>(guildData.rank);
   rankIcon->LoadSprite(AssetPaths::GetGuildRankIconPath(rank));
-  battleType->LoadSprite(AssetPaths::GetTypeRibbonPath(rank));
+  // A rank outside the known ones has no ribbon.
+  const std::string ribbon = AssetPaths::GetTypeRibbonPath(rank);
+  battleType->SetActive(!ribbon.ends_with('/'));
+  if (battleType->IsActive()) battleType->LoadSprite(ribbon);
   guildNameText->SetText(guildData.name);
   guildLvText->SetText(fmt::format("Lv{}", guildData.lv));
   titleIcon->SetActive(guildData.title_id >= 1);
-  if (guildData.title_id >= 1) titleIcon->LoadSprite(fmt::format("Textures/gvg_preparation/title_{}", guildData.title_id));
+  if (guildData.title_id >= 1)
+    titleIcon->LoadSprite(fmt::format("Textures/gvg_preparation/title_{}", guildData.title_id));
   if (jumpGuildButton) {
     jumpGuildButton->SetActive(guildData.id != 0);
     const int id = guildData.id;
@@ -70,8 +74,8 @@ void PopupGuildTopRecordInfo::LogInfoBase::Init(const API::GuildBattleRecord& re
     if (!shown) continue;
     const API::GuildBattleRecord::Detail& detail = recordData.details[i];
     round.battleTime->SetText(GuildRecordMarks::RoundTime(detail.period));
-    for (const auto& [icon, guardianID] :
-         {std::pair(round.myGuildGuardianIcon, detail.guardian_id_a), {round.rivalGuildGuardianIcon, detail.guardian_id_b}}) {
+    for (const auto& [icon, guardianID] : {std::pair(round.myGuildGuardianIcon, detail.guardian_id_a),
+                                           {round.rivalGuildGuardianIcon, detail.guardian_id_b}}) {
       const StructGuardian* guardian = guardianID != 0 ? DBManager::Inst().GetGuardian_ID(guardianID) : nullptr;
       icon->SetActive(guardian != nullptr);
       if (guardian) icon->LoadSprite(AssetPaths::GetGuardianIcon(guardian->illust_id));

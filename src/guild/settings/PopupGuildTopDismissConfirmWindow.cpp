@@ -39,10 +39,11 @@ void PopupGuildTopDismissConfirmWindow::Init(const API::EventGuildIndex::GuildMe
   _memberCard->Init(member, {});
   if (!_partsInput) {
     _partsInput = PartsInput::Create(*_messageText->GetNode().Parent());
-    _partsInput->Init(PartsInput::ContentType::Autocorrected, MAX_MESSAGE_LENGTH, false, {this, [this](std::string text) {
-                        std::erase(text, '\n');
-                        ShowMessage(text);
-                      }});
+    _partsInput->Init(PartsInput::ContentType::Autocorrected, MAX_MESSAGE_LENGTH, false,
+                      {this, [this](std::string text) {
+                         std::erase(text, '\n');
+                         ShowMessage(text);
+                       }});
   }
   _editButton->SetOnClick(this, [this] { _partsInput->Open(_messageText->GetText()); });
   ShowMessage("");

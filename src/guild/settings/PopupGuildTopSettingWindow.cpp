@@ -77,7 +77,8 @@ void PopupGuildTopSettingWindow::Init(BPresenter& presenter, Action<> updateView
     CreateButton(JP::GuildShopTitle, [] { GuildOpeners::Open(GuildOpener::GuildShop); });
   }
   const char* titleCaption = hasPost && can(EDIT_GUILD_INFO) ? JP::TitleSetting : JP::Title;
-  CreateButton(titleCaption, {this, [this, titleCaption, updateViewAction] { OpenTitles(titleCaption, updateViewAction); }});
+  CreateButton(titleCaption,
+               {this, [this, titleCaption, updateViewAction] { OpenTitles(titleCaption, updateViewAction); }});
   const Ref<BPresenter> owner = &presenter;
   CreateButton("ギルドを探す", {this, [this, owner] { CallSearchGuild(*owner, false); }},
                !(GuildTopView::IsGuildMaster() && guild.guild_members.size() >= 2));

@@ -30,20 +30,18 @@ void PopupGuildTopSettingWindow::CreateRemoveMember(Node& parentContent, Action<
     const Ref<PartsGuildTopMemberItemInfo> card =
         Instantiate<PartsGuildTopMemberItemInfo>("PartsGuildTopMemberItemInfo", parentContent);
     card->GetNode().SetName("member" + std::to_string(member.user_id));
-    card->Init(member, {card, [card, member, updateViewAction] {
-                          const Ref<PopupGuildTopDismissConfirmWindow> window =
-                              PopupGuildTopDismissConfirmWindow::Create();
-                          const int userID = member.user_id;
-                          window->Init(member, {window, [window, card, userID, updateViewAction] {
-                                                  std::erase_if(GuildTopView::guildTopIndexParamData().guild_members,
-                                                                [userID](const GuildMember& m) {
-                                                                  return m.user_id == userID;
-                                                                });
-                                                  updateViewAction();
-                                                  window->CloseAndDestroy({card, [card] { card->SetActive(false); }});
-                                                }});
-                          window->CallOpenPopup();
-                        }});
+    card->Init(member,
+               {card, [card, member, updateViewAction] {
+                  const Ref<PopupGuildTopDismissConfirmWindow> window = PopupGuildTopDismissConfirmWindow::Create();
+                  const int userID = member.user_id;
+                  window->Init(member, {window, [window, card, userID, updateViewAction] {
+                                          std::erase_if(GuildTopView::guildTopIndexParamData().guild_members,
+                                                        [userID](const GuildMember& m) { return m.user_id == userID; });
+                                          updateViewAction();
+                                          window->CloseAndDestroy({card, [card] { card->SetActive(false); }});
+                                        }});
+                  window->CallOpenPopup();
+                }});
   }
 }
 
@@ -81,27 +79,27 @@ void PopupGuildTopSettingWindow::CreateTitleItem(Node& parentContent, int titleI
       LogError(fmt::format("not found titleData : ID = {}", id));
       continue;
     }
-    const Ref<PartsGuildTopTitleItem> card = Instantiate<PartsGuildTopTitleItem>("PartsGuildTopTitleItem", parentContent);
+    const Ref<PartsGuildTopTitleItem> card =
+        Instantiate<PartsGuildTopTitleItem>("PartsGuildTopTitleItem", parentContent);
     card->GetNode().SetName("title" + std::to_string(id));
-    card->Init(id == titleID, *title, {this, [this, id, card, updateViewAction](bool sets) {
-                                         for (const Ref<PartsGuildTopTitleItem>& other : _titleItems) {
-                                           if (other && (!sets || other != card)) other->SetDisable();
-                                         }
-                                         const int sent = sets ? id : 0;
-                                         APIManager::Inst()
-                                             .SendGuildEditApi({.title_id = sent})
-                                             .Then(this,
-                                                   [sent, updateViewAction] {
-                                                     API::EventGuildIndex::Guild guild =
-                                                         GuildTopView::guildTopIndexParamData().guild;
-                                                     guild.title_id = sent;
-                                                     GuildTopView::SetGuildData(guild);
-                                                     updateViewAction();
-                                                   })
-                                             .OnFailure(this, [](const std::string& failure) {
-                                               LogError("PopupGuildTopSettingWindow", failure);
-                                             });
-                                       }});
+    card->Init(id == titleID, *title,
+               {this, [this, id, card, updateViewAction](bool sets) {
+                  for (const Ref<PartsGuildTopTitleItem>& other : _titleItems) {
+                    if (other && (!sets || other != card)) other->SetDisable();
+                  }
+                  const int sent = sets ? id : 0;
+                  APIManager::Inst()
+                      .SendGuildEditApi({.title_id = sent})
+                      .Then(this,
+                            [sent, updateViewAction] {
+                              API::EventGuildIndex::Guild guild = GuildTopView::guildTopIndexParamData().guild;
+                              guild.title_id = sent;
+                              GuildTopView::SetGuildData(guild);
+                              updateViewAction();
+                            })
+                      .OnFailure(this,
+                                 [](const std::string& failure) { LogError("PopupGuildTopSettingWindow", failure); });
+                }});
     _titleItems.push_back(card);
   }
 }

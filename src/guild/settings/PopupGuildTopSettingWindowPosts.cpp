@@ -63,7 +63,8 @@ void PopupGuildTopSettingWindow::CreatePostItem(Node& postItemContent, std::vect
     } else if (post.post_id != MASTER_POST && mayReassign && post.post_id != guild.myPostID) {
       action = with(&PopupGuildTopSettingWindow::SelectUserAction);
     }
-    const Ref<PartsGuildTopPostItem> card = Instantiate<PartsGuildTopPostItem>("PartsGuildTopPostItem", postItemContent);
+    const Ref<PartsGuildTopPostItem> card =
+        Instantiate<PartsGuildTopPostItem>("PartsGuildTopPostItem", postItemContent);
     card->GetNode().SetName("post" + std::to_string(post.post_id));
     card->Init(post, MemberOf(guild.guild_members, post.user_id), action);
     _postItemList.push_back(card);
@@ -76,16 +77,17 @@ void PopupGuildTopSettingWindow::SelectUserAction(Node& postItemContent, int ind
   const API::guild_post post = postList.at(index);
   const Ref<Node> content = &postItemContent;
   const Ref<PopupFullSizeScrollWindow> window = PopupFullSizeScrollWindow::Create();
-  const Action<int, bool> confirm(this, [this, window, content, index, &postList, updateViewAction](int userID,
-                                                                                                  bool canSet) {
-    postList.at(index) = API::guild_post(postList.at(index), userID, canSet);
-    CreatePostItem(*content, postList, updateViewAction);
-    updateViewAction();
-    if (window) window->CloseAndDestroy();
-  });
-  window->Init(JP::PostSetting, JP::PostSettingMemberText, false, {this, [this, post, confirm](Node& grid) {
-                 CreatePostItemMember(grid, GuildTopView::guildTopIndexParamData().guild_members, post, confirm);
-               }});
+  const Action<int, bool> confirm(this,
+                                  [this, window, content, index, &postList, updateViewAction](int userID, bool canSet) {
+                                    postList.at(index) = API::guild_post(postList.at(index), userID, canSet);
+                                    CreatePostItem(*content, postList, updateViewAction);
+                                    updateViewAction();
+                                    if (window) window->CloseAndDestroy();
+                                  });
+  window->Init(JP::PostSetting, JP::PostSettingMemberText, false,
+               {this, [this, post, confirm](Node& grid) {
+                  CreatePostItemMember(grid, GuildTopView::guildTopIndexParamData().guild_members, post, confirm);
+                }});
   window->SetNoDataText("設定できるメンバーがいません");
   window->NoDataText()->SetActive(GuildTopView::guildTopIndexParamData().guild_members.size() == 1);
   window->CallOpenPopup();
@@ -103,57 +105,55 @@ void PopupGuildTopSettingWindow::CreatePostItemMember(Node& parentContent, const
     const Ref<PartsGuildTopMemberItemInfo> card =
         Instantiate<PartsGuildTopMemberItemInfo>("PartsGuildTopMemberItemInfo", parentContent);
     card->GetNode().SetName("member" + std::to_string(tappedID));
-    card->Init(member, {this, [this, tappedID, postData, confirmAction] {
-                          const std::vector<GuildMember>& members = GuildTopView::guildTopIndexParamData().guild_members;
-                          const Ref<PartsGuildTopPostItem> edited = _postItemList.at(_selectPostItemIndex);
-                          const GuildMember* oldHolder = MemberOf(members, edited->GetPostData().user_id);
-                          const GuildMember* tapped = MemberOf(members, tappedID);
-                          const GuildMember* newHolder = tapped == oldHolder ? nullptr : tapped;
-                          const std::optional<GuildMember> oldCopy =
-                              oldHolder ? std::optional(*oldHolder) : std::nullopt;
-                          if (postData.post_id != MASTER_POST) {
-                            const Ref<PopupGuildTopPostConfirmWindow> window = PopupGuildTopPostConfirmWindow::Create();
-                            window->Init(edited->GetPostData(), oldHolder, newHolder,
-                                         {this, [this, tappedID, postData, oldCopy, confirmAction](int userID) {
-                                            GuildMember member = *MemberOf(
-                                                GuildTopView::guildTopIndexParamData().guild_members, tappedID);
-                                            member.post_id = postData.post_id;
-                                            GuildTopView::SetGuildMemberData(member);
-                                            if (oldCopy) {
-                                              GuildMember old = *oldCopy;
-                                              old.post_id = 0;
-                                              GuildTopView::SetGuildMemberData(old);
-                                            }
-                                            const std::vector<GuildMember>& all =
-                                                GuildTopView::guildTopIndexParamData().guild_members;
-                                            const Ref<PartsGuildTopPostItem> card = _postItemList.at(_selectPostItemIndex);
-                                            if (userID != 0) {
-                                              for (const Ref<PartsGuildTopPostItem>& other : _postItemList) {
-                                                if (other->GetPostData().user_id == userID) other->UpdateMemberData(nullptr);
-                                              }
-                                            }
-                                            card->UpdateMemberData(MemberOf(all, userID));
-                                            confirmAction(userID, postData.can_set);
-                                          }});
-                            window->CallOpenPopup();
-                          } else if (postData.can_set && newHolder) {
-                            const Ref<PopupGuildTopPostMasterConfirmWindow> window =
-                                PopupGuildTopPostMasterConfirmWindow::Create();
-                            const GuildMember chosen = *newHolder;
-                            window->Init(edited->GetPostData(), oldHolder, chosen,
-                                         {this, [this, chosen, oldCopy, confirmAction] {
-                                            _postItemList.at(_selectPostItemIndex)->UpdateMemberData(&chosen);
-                                            confirmAction(oldCopy ? oldCopy->user_id : 0, false);
-                                          }});
-                            window->CallOpenPopup();
-                          }
-                        }});
+    card->Init(
+        member,
+        {this, [this, tappedID, postData, confirmAction] {
+           const std::vector<GuildMember>& members = GuildTopView::guildTopIndexParamData().guild_members;
+           const Ref<PartsGuildTopPostItem> edited = _postItemList.at(_selectPostItemIndex);
+           const GuildMember* oldHolder = MemberOf(members, edited->GetPostData().user_id);
+           const GuildMember* tapped = MemberOf(members, tappedID);
+           const GuildMember* newHolder = tapped == oldHolder ? nullptr : tapped;
+           const std::optional<GuildMember> oldCopy = oldHolder ? std::optional(*oldHolder) : std::nullopt;
+           if (postData.post_id != MASTER_POST) {
+             const Ref<PopupGuildTopPostConfirmWindow> window = PopupGuildTopPostConfirmWindow::Create();
+             window->Init(edited->GetPostData(), oldHolder, newHolder,
+                          {this, [this, tappedID, postData, oldCopy, confirmAction](int userID) {
+                             GuildMember member =
+                                 *MemberOf(GuildTopView::guildTopIndexParamData().guild_members, tappedID);
+                             member.post_id = postData.post_id;
+                             GuildTopView::SetGuildMemberData(member);
+                             if (oldCopy) {
+                               GuildMember old = *oldCopy;
+                               old.post_id = 0;
+                               GuildTopView::SetGuildMemberData(old);
+                             }
+                             const std::vector<GuildMember>& all = GuildTopView::guildTopIndexParamData().guild_members;
+                             const Ref<PartsGuildTopPostItem> card = _postItemList.at(_selectPostItemIndex);
+                             if (userID != 0) {
+                               for (const Ref<PartsGuildTopPostItem>& other : _postItemList) {
+                                 if (other->GetPostData().user_id == userID) other->UpdateMemberData(nullptr);
+                               }
+                             }
+                             card->UpdateMemberData(MemberOf(all, userID));
+                             confirmAction(userID, postData.can_set);
+                           }});
+             window->CallOpenPopup();
+           } else if (postData.can_set && newHolder) {
+             const Ref<PopupGuildTopPostMasterConfirmWindow> window = PopupGuildTopPostMasterConfirmWindow::Create();
+             const GuildMember chosen = *newHolder;
+             window->Init(edited->GetPostData(), oldHolder, chosen,
+                          {this, [this, chosen, oldCopy, confirmAction] {
+                             _postItemList.at(_selectPostItemIndex)->UpdateMemberData(&chosen);
+                             confirmAction(oldCopy ? oldCopy->user_id : 0, false);
+                           }});
+             window->CallOpenPopup();
+           }
+         }});
   }
 }
 
 void PopupGuildTopSettingWindow::SelectMasterAction(Node& postItemContent, int index,
-                                                    std::vector<API::guild_post>& postList,
-                                                    Action<> updateViewAction) {
+                                                    std::vector<API::guild_post>& postList, Action<> updateViewAction) {
   const Ref<Node> content = &postItemContent;
   const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
   dialog->Init("CAUTION", JP::GuildTop_PostMasterWarningText,
@@ -172,18 +172,20 @@ void PopupGuildTopSettingWindow::SelectMasterCancelAction(Node& postItemContent,
   const Ref<Node> content = &postItemContent;
   const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
   dialog->Init("CAUTION", JP::GuildTop_PostMasterCancelText,
-               {this,
-                [this, dialog, content, index, &postList, updateViewAction] {
-                  APIManager::Inst().SendGuildPostCancelMasterDelegationApi().Then(
-                      this, [this, dialog, content, index, &postList, updateViewAction] {
-                        dialog->CloseAndDestroy({this, [this, content, index, &postList, updateViewAction] {
-                                                   const API::guild_post& post = postList.at(index);
-                                                   postList.at(index) = API::guild_post(post, post.user_id, !post.can_set);
-                                                   CreatePostItem(*content, postList, updateViewAction);
-                                                   updateViewAction();
-                                                 }});
-                      });
-                },
+               {
+                   this,
+                   [this, dialog, content, index, &postList, updateViewAction] {
+                     APIManager::Inst().SendGuildPostCancelMasterDelegationApi().Then(
+                         this, [this, dialog, content, index, &postList, updateViewAction] {
+                           dialog->CloseAndDestroy({this, [this, content, index, &postList, updateViewAction] {
+                                                      const API::guild_post& post = postList.at(index);
+                                                      postList.at(index) =
+                                                          API::guild_post(post, post.user_id, !post.can_set);
+                                                      CreatePostItem(*content, postList, updateViewAction);
+                                                      updateViewAction();
+                                                    }});
+                         });
+                   },
                },
                {dialog, [dialog] { dialog->CloseAndDestroy(); }});
   dialog->CallOpenPopup();

@@ -20,11 +20,11 @@ void GuildTopModel::PushGuild(std::vector<int>& trail, bool isMyGuild, int guild
 void GuildTopModel::SetData(bool, const ScreenContext& param) {
   isReturn = false;
   using enum DBNames;
-  DBManager::Inst().Load({m_quest_part, m_quest_memory_stone, m_character, m_character_element, m_character_job,
-                          m_dynamis, m_skill_quest, m_skill_quest_lv, m_item, m_item_guild_guardian, m_illust,
-                          m_gvg_entry, m_guild_post, m_guild_phrase, m_guild_shop, m_guardian, m_title,
-                          m_guild_authority},
-                         {this, [this, param] { TakeContext(param); }});
+  DBManager::Inst().Load(
+      {m_quest_part, m_quest_memory_stone, m_character, m_character_element, m_character_job, m_dynamis, m_skill_quest,
+       m_skill_quest_lv, m_item, m_item_guild_guardian, m_illust, m_gvg_entry, m_guild_post, m_guild_phrase,
+       m_guild_shop, m_guardian, m_title, m_guild_authority},
+      {this, [this, param] { TakeContext(param); }});
 }
 
 void GuildTopModel::TakeContext(const ScreenContext& param) {

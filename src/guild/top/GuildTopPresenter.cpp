@@ -23,9 +23,8 @@ void GuildTopPresenter::OnEnter(bool first, const ScreenContext& context) {
     _model.SetData(first, context);
     return;
   }
-  APIManager::Inst().SendGuildTopApi().Then(this, [this, first](const Json& reply) {
-    _model.SetData(first, GuildTopContext{.reply = reply});
-  });
+  APIManager::Inst().SendGuildTopApi().Then(
+      this, [this, first](const Json& reply) { _model.SetData(first, GuildTopContext{.reply = reply}); });
 }
 
 void GuildTopPresenter::OnSetData() {

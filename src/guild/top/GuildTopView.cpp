@@ -106,8 +106,9 @@ void GuildTopView::UpdateViewData() {
       return std::ranges::count(guild.guild_members, role, &GuildMember::role_request);
     };
     list.memberNumText->SetActive(true);
-    list.memberNumText->SetText(fmt::format("前衛希望{}/{} 後衛希望{}/{}", wanting(1), std::min(guild.guild.max_member, 5),
-                                            wanting(2), std::min(guild.guild.max_member - 1, 7)));
+    list.memberNumText->SetText(fmt::format("前衛希望{}/{} 後衛希望{}/{}", wanting(1),
+                                            std::min(guild.guild.max_member, 5), wanting(2),
+                                            std::min(guild.guild.max_member - 1, 7)));
   } else {
     _otherGuildTop.Init(*this, false, guild.guild_battle_records);
     ShowMemberIcons(false);
@@ -121,7 +122,10 @@ void GuildTopView::ShowHeader(Color outline) {
   const API::EventGuildIndex& guild = guildTopIndexParamData();
   const auto rank = static_cast<EGuildRank>(guild.guild.rank);
   _guildRankIcon->LoadSprite(AssetPaths::GetGuildRankIconPath(rank));
-  _guildTypeRibbon->LoadSprite(AssetPaths::GetTypeRibbonPath(rank));
+  // A rank outside the known ones has no ribbon.
+  const std::string ribbon = AssetPaths::GetTypeRibbonPath(rank);
+  _guildTypeRibbon->SetActive(!ribbon.ends_with('/'));
+  if (_guildTypeRibbon->IsActive()) _guildTypeRibbon->LoadSprite(ribbon);
   _guildNameText->SetText(guild.guild.name);
   const std::string line = fmt::format("Textures/common/line/guild_name_line_{}", guild.is_my_guild ? 1 : 2);
   _guildNameLineLeft->LoadSprite(line);
@@ -129,9 +133,9 @@ void GuildTopView::ShowHeader(Color outline) {
   _guildLvText->SetText(fmt::format("Lv{}", guild.guild.lv));
   for (const Ref<Text>& text : {_guildNameText, _guildLvText, _titleText}) text->SetOutlineColor(outline);
 
-  const StructTitle* title =
-      guild.guild.title_id == 0 ? nullptr
-                                : DBManager::Inst().GetTitle_ID(GUILD_TITLE_TYPE, static_cast<int>(guild.guild.title_id));
+  const StructTitle* title = guild.guild.title_id == 0 ? nullptr
+                                                       : DBManager::Inst().GetTitle_ID(
+                                                             GUILD_TITLE_TYPE, static_cast<int>(guild.guild.title_id));
   _titleLine->SetActive(title != nullptr);
   if (title) {
     _titleText->SetText(title->name);

@@ -42,9 +42,9 @@ constexpr EPlayerMotion TAP_MOTIONS[] = {EPlayerMotion::DAMAGE, EPlayerMotion::D
                                          EPlayerMotion::SKILL_UNIQUE};
 
 std::string ShortComment(const std::string& comment) {
-  std::string text =
-      Strings::Utf16Length(comment) > MAX_COMMENT_LENGTH ? Strings::Utf16Substring(comment, 0, MAX_COMMENT_LENGTH) + "..."
-                                                         : comment;
+  std::string text = Strings::Utf16Length(comment) > MAX_COMMENT_LENGTH
+                         ? Strings::Utf16Substring(comment, 0, MAX_COMMENT_LENGTH) + "..."
+                         : comment;
   return text.find("((s:") == std::string::npos ? text : std::string(JP::GuildTop_SendStampMessage);
 }
 
@@ -53,7 +53,8 @@ std::string ShortComment(const std::string& comment) {
 void GuildTopView::GuildDataBase::Bind(Binder& children, const std::string& id) {
   children(obj, id)(scrollRect, id + "/memberScroll")(content, id + "/memberScroll/memberContent");
   children(maxMemberNumText, id + "/maxMemberNumText")(memberNumText, id + "/memberNumText");
-  children(memberRightArrowButton, id + "/memberRightArrowButton")(memberLeftArrowButton, id + "/memberLeftArrowButton");
+  children(memberRightArrowButton, id + "/memberRightArrowButton")(memberLeftArrowButton,
+                                                                   id + "/memberLeftArrowButton");
 }
 
 void GuildTopView::GuildDataBase::Init(GuildTopView& view) {
@@ -63,18 +64,20 @@ void GuildTopView::GuildDataBase::Init(GuildTopView& view) {
   scrollRect->SetNormalizedPosition(Axis::X, 0);
   memberRightArrowButton->SetOnClick(&view, [this] { Tween::Scroll(scrollRect, Axis::X, 1, ARROW_SCROLL); });
   memberLeftArrowButton->SetOnClick(&view, [this] { Tween::Scroll(scrollRect, Axis::X, 0, ARROW_SCROLL); });
-  Tween::DelayedCall(ARROW_DELAY, {&view, [this] {
-                                     if (content->Width() <= scrollRect->GetNode().Width()) return;
-                                     const auto pulse = [](const Ref<EffectButton>& arrow) {
-                                       const Ref<Image> picture = arrow->MainTex();
-                                       picture->SetColor(Color::WHITE.WithAlpha(0.2f));
-                                       arrow->SetActive(true);
-                                       return Tween::Fade(Ref<Graphic>(picture.Get()), 1, ARROW_PULSE)
-                                           .SetLoops(Tween::FOREVER, Loop::Yoyo);
-                                     };
-                                     rightArrowAnim = pulse(memberRightArrowButton);
-                                     leftArrowAnim = pulse(memberLeftArrowButton);
-                                   }})
+  Tween::DelayedCall(
+      ARROW_DELAY,
+      {&view,
+       [this] {
+         if (content->Width() <= scrollRect->GetNode().Width()) return;
+         const auto pulse = [](const Ref<EffectButton>& arrow) {
+           const Ref<Image> picture = arrow->MainTex();
+           picture->SetColor(Color::WHITE.WithAlpha(0.2f));
+           arrow->SetActive(true);
+           return Tween::Fade(Ref<Graphic>(picture.Get()), 1, ARROW_PULSE).SetLoops(Tween::FOREVER, Loop::Yoyo);
+         };
+         rightArrowAnim = pulse(memberRightArrowButton);
+         leftArrowAnim = pulse(memberLeftArrowButton);
+       }})
       .SetUnscaled();
 }
 

@@ -21,6 +21,44 @@ enum JoinRequestStatus { NOT_OFFERED = 0, CAN_REQUEST = 1, REQUESTED = 2, INVITE
 
 void Relabel(const Ref<EffectButton>& button, const char* label) { button->SetLabel(label); }
 
+/// The guild on display, as the join button needs it.
+struct JoinTarget {
+  Ref<EffectButton> button;
+  std::string name;
+  int guildID = 0;
+  int autoJoin = 0;
+};
+
+void OfferCancelling(const JoinTarget& target);
+
+// Once a request has been sent the button withdraws it, and once withdrawn it asks again: its action follows its label.
+void OfferJoining(const JoinTarget& target) {
+  Relabel(target.button, JP::JoinRequest);
+  target.button->SetOnClick(target.button, [target] {
+    GuildTopUtils::CallUserRecruitDoJoinRequest(target.autoJoin, target.name, target.guildID,
+                                                [](bool) { GuildTopUtils::ShowJoinedGuild(); },
+                                                {target.button, [target](bool) { OfferCancelling(target); }});
+  });
+}
+
+void OfferCancelling(const JoinTarget& target) {
+  Relabel(target.button, JP::Requesting);
+  target.button->SetOnClick(target.button, [target] {
+    const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
+    dialog->Init(
+        "REQUEST", Strings::Format(JP::GuildTop_CancelJoinRequestText, target.name),
+        {dialog,
+         [dialog, target] {
+           APIManager::Inst().SendUserRecruitCancelJoinRequestApi(target.guildID).Then(dialog, [dialog, target] {
+             if (target.button) OfferJoining(target);
+             dialog->CloseAndDestroy();
+           });
+         }},
+        {dialog, [dialog] { dialog->CloseAndDestroy(); }});
+    dialog->CallOpenPopup();
+  });
+}
+
 }  // namespace
 
 void GuildTopView::OtherGuildData::Bind(Binder& children, const std::string& id) {
@@ -33,41 +71,16 @@ void GuildTopView::OtherGuildData::Init(GuildTopView& view, int joinRequestStatu
   joinRequestButton->SetActive(true);
   joinRequestButton->RemoveAllListeners();
   const API::EventGuildIndex& guild = guildTopIndexParamData();
-  const std::string name = guild.guild.name;
-  const int guildID = guild.guild.id;
-  const Ref<EffectButton> button = joinRequestButton;
+  const JoinTarget target{joinRequestButton, guild.guild.name, guild.guild.id, guild.guild_recruit.auto_join};
   switch (joinRequestStatus) {
     case NOT_OFFERED: joinRequestButton->SetActive(false); break;
-    case CAN_REQUEST: {
-      Relabel(button, JP::JoinRequest);
-      const int autoJoin = guild.guild_recruit.auto_join;
-      button->SetOnClick(&view, [button, autoJoin, name, guildID] {
-        GuildTopUtils::CallUserRecruitDoJoinRequest(
-            autoJoin, name, guildID, [](bool) { GuildTopUtils::ShowJoinedGuild(); },
-            {button, [button](bool) { Relabel(button, JP::Requesting); }});
-      });
-      break;
-    }
-    case REQUESTED:
-      Relabel(button, JP::Requesting);
-      button->SetOnClick(&view, [button, name, guildID] {
-        const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
-        dialog->Init("REQUEST", Strings::Format(JP::GuildTop_CancelJoinRequestText, name),
-                     {dialog,
-                      [dialog, button, guildID] {
-                        APIManager::Inst().SendUserRecruitCancelJoinRequestApi(guildID).Then(dialog, [dialog, button] {
-                          if (button) Relabel(button, JP::JoinRequest);
-                          dialog->CloseAndDestroy();
-                        });
-                      }},
-                     {dialog, [dialog] { dialog->CloseAndDestroy(); }});
-        dialog->CallOpenPopup();
-      });
-      break;
+    case CAN_REQUEST: OfferJoining(target); break;
+    case REQUESTED: OfferCancelling(target); break;
     case INVITED:
-      Relabel(button, JP::Join);
-      button->SetOnClick(&view,
-                         [name, guildID] { GuildTopUtils::CallUserAgreeInviteRequestButton(name, guildID); });
+      Relabel(joinRequestButton, JP::Join);
+      joinRequestButton->SetOnClick(joinRequestButton, [target] {
+        GuildTopUtils::CallUserAgreeInviteRequestButton(target.name, target.guildID);
+      });
       break;
     default: break;
   }

@@ -46,7 +46,8 @@ void PartsGuildTopMemberIcon::Init(const API::EventGuildIndex::GuildMember& memb
     }
   }
   if (isMyGuild && _postIcon) {
-    const StructGuildPost* post = memberData.post_id >= 1 ? DBManager::Inst().GetGuildPost_ID(memberData.post_id) : nullptr;
+    const StructGuildPost* post =
+        memberData.post_id >= 1 ? DBManager::Inst().GetGuildPost_ID(memberData.post_id) : nullptr;
     _postIcon->SetActive(post != nullptr);
     if (post) _postIcon->LoadSprite(AssetPaths::GetItemPath(post->illust_id));
   }

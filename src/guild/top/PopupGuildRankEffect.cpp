@@ -28,7 +28,8 @@ void PopupGuildRankEffect::Init(int beforeRank, int afterRank) {
   _content->SetAlpha(1);
   const bool falls = beforeRank >= afterRank;
   const std::string way = falls ? "down" : "up";
-  for (const Ref<Image>& line : {_rankUpLineL, _rankUpLineR}) line->LoadSprite("Textures/ui/guild/top/rank_" + way + "_line");
+  for (const Ref<Image>& line : {_rankUpLineL, _rankUpLineR})
+    line->LoadSprite("Textures/ui/guild/top/rank_" + way + "_line");
   _rankTextImage->LoadSprite("Textures/ui/guild/top/rank_" + way + "_text");
   _rankEffect->LoadSprite("Textures/ui/guild/top/rank_" + way + "_effect");
   _nextRankEffect->SetColor(falls ? FALL_TINT : RISE_TINT);
