@@ -101,7 +101,11 @@ void GuildTopView::UpdateViewData() {
     _myGuildTop.Init(*this, guild.guild_members, guild.guild_board_comments);
     ShowMemberIcons(true);
     _myGuildTop.guildData.Init(*this, Refresh(), {this, &GuildTopView::ChangePreparation}, infoDetailCategory);
-    if (guild.rank_up_flag) OpenRankEffect();
+    if (guild.rank_up_flag) {
+      OpenRankEffect();
+      // Shown once a visit: the guild popups redraw the page after every change.
+      guildTopIndexParamData().rank_up_flag = false;
+    }
     const auto wanting = [&](int role) {
       return std::ranges::count(guild.guild_members, role, &GuildMember::role_request);
     };
