@@ -50,7 +50,8 @@ void GuildTopView::SetGuildRecruitData(const API::guild_recruit& recruit) {
 
 void GuildTopView::SetGuildMemberData(const GuildMember& member) {
   std::vector<GuildMember>& members = guildTopIndexParamData().guild_members;
-  *std::ranges::find(members, member.user_id, &GuildMember::user_id) = member;
+  const auto found = std::ranges::find(members, member.user_id, &GuildMember::user_id);
+  if (found != members.end()) *found = member;
 }
 
 const StructGuildPost* GuildTopView::MyPost() {
