@@ -4,6 +4,7 @@
 #include "master/DBManager.h"
 #include "player/UserDataManager.h"
 #include "town/shop/PopupTownTopShopSelect.h"
+#include "town/smith/PopupTownSelectGrid.h"
 
 namespace VL {
 namespace {
@@ -23,7 +24,20 @@ bool IsAway(EEquipmentType type, int pieceID) {
 
 }  // namespace
 
-void PopupTownTopShopSelect::OpenBlackSmithGrid(ETownDate, TownShopPage, EItemCategory) {}
+void PopupTownTopShopSelect::OpenBlackSmithGrid(ETownDate townDate, TownShopPage pageID, EItemCategory category) {
+  const bool isSign = pageID == TownShopPage::SIGN;
+  PopupTownSelectGrid::ItemDataGetter getter;
+  if (isSign) {
+    auto items = std::make_shared<TownTopParam::ItemDataDic>();
+    getter = [=] { return *items = SetUserDataDic(townDate, pageID, category); };
+  } else {
+    getter = [=] { return SetBlackSmithUpgradeData(townDate, category); };
+  }
+  const Ref<PopupTownSelectGrid> grid = PopupTownSelectGrid::Create();
+  grid->Init(isSign ? JP::TownTop_SignTitle : JP::TownTop_EquipmentTitle, pageID, townDate, category,
+             JP::TownTop_EquipmentText, std::move(getter));
+  grid->CallOpenPopup();
+}
 
 TownTopParam::ItemDataDic PopupTownTopShopSelect::SetBlackSmithUpgradeData(ETownDate townDate, EItemCategory category) {
   const UserDataManager& store = UserDataManager::Inst();
