@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "engine/draw/Image.h"
+#include "home/NamedSprite.h"
+#include "tests/support/EngineFixture.h"
+
+namespace VL {
+namespace {
+
+class NamedSpriteTest : public EngineFixture {
+ protected:
+  NamedSpriteTest() { UseResources(); }
+};
+
+TEST_F(NamedSpriteTest, AMasterTextCannotNameAPictureOutsideItsFolder) {
+  Image& image = scene.CreateChild().AddComponent<Image>();
+  LoadNamedSprite(image, "Textures/ui/profile/", "individual_title_gold_icon");
+  EXPECT_TRUE(image.GetSprite());
+
+  for (const char* name : {"", "../item/1", "/Textures/item/1", "..\\item\\1", "set_mark/../../item/1"}) {
+    LoadNamedSprite(image, "Textures/ui/profile/", name);
+    EXPECT_FALSE(image.GetSprite()) << name;
+  }
+  EXPECT_TRUE(TakeFaults().empty());
+}
+
+}  // namespace
+}  // namespace VL
