@@ -1,3 +1,4 @@
+#include "sandbox/server/ExpeditionParties.h"
 #include "sandbox/server/Records.h"
 #include "sandbox/server/Recovery.h"
 #include "sandbox/server/Rewards.h"
@@ -61,6 +62,10 @@ void UseItems(Call& call) {
   }
 
   const int targetId = call.request.Int("target_id");
+  // A supply item's value is the minutes by which it brings a party home sooner.
+  if (call.master.Get("m_item", ids.front()).at("category") == EItemCategory::EXPEDITION_ITEM) {
+    return UseOnExpeditionParty(call, targetId, total);
+  }
   switch (static_cast<EItemEffect>(effect)) {
     case EItemEffect::AP_HEAL_RATE: return UseOnPlayer(call, targetId, total);
     case EItemEffect::EXP_UP: return UseOnCharacter(call, targetId, total);

@@ -45,4 +45,23 @@ float ExStructExpeditionSquarePattern::GetSpeciesUp(const StructExpeditionSquare
   return isFavoured ? static_cast<float>(st.effect_value) : 100.0f;
 }
 
+ExStructExpeditionSquareInfo::Progress ExStructExpeditionSquareInfo::GetProgress(const StructExpeditionSquareInfo& info,
+                                                                                 int totalPower, int partyCount) {
+  Progress progress;
+  if (totalPower < 1) return progress;
+  // All in single precision, each conversion to an integer truncating, so that client and server agree.
+  const float power = static_cast<float>(totalPower);
+  progress.clearingValue = power / (power * 0.01f + 20.0f);
+  const float term = static_cast<float>(Strings::TryParseInt(info.term).value_or(0));
+  progress.rawCount = static_cast<int>((static_cast<float>(info.difficulty) / progress.clearingValue) * (term * 0.5f));
+  progress.count = std::max(1, std::min(100, progress.rawCount));
+  progress.rawAddition = 100.0f / static_cast<float>(progress.count) + static_cast<float>(partyCount - 2);
+  progress.addition = static_cast<int>(progress.rawAddition);
+  return progress;
+}
+
+int ExStructExpeditionSquareInfo::GetNextProgress(int nowProgress, int addition) {
+  return std::min(100, nowProgress + addition);
+}
+
 }  // namespace VL

@@ -79,6 +79,8 @@ VL_MASTER_RECORD(StructExpeditionReturnReward,
   (int, return_reward_id)
   (int, resource_type)
   (int, resource_id)
+  (int, amount)
+  (int, rate)  // the weight of this row in a draw
 );
 
 // clang-format on
