@@ -1,11 +1,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <list>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "assets/AssetInfo.h"
 #include "assets/AssetPaths.h"
@@ -47,9 +49,21 @@ std::map<std::string, Package> GroupAssets(const Publisher& publisher) {
 }
 
 void WriteZip(const fs::path& file, const Package& package) {
-  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
+  int error = 0;
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error),
                                                          &zip_discard);
-  if (!archive) throw std::runtime_error("cannot write " + file.string());
+  if (!archive) {
+    // Opening a new archive has been seen to fail once and then work: try a second time, and then say why.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    archive.reset(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+  }
+  if (!archive) {
+    zip_error_t reason;
+    zip_error_init_with_code(&reason, error);
+    const std::string text = zip_error_strerror(&reason);
+    zip_error_fini(&reason);
+    throw std::runtime_error("cannot write " + file.string() + ": " + text);
+  }
   std::list<std::string> contents;
   for (const auto& [name, source] : package) {
     const std::string& bytes = contents.emplace_back(ReadFile(source));
