@@ -4,45 +4,13 @@
 #include <algorithm>
 
 #include "base/DataSerializer.h"
+#include "engine/socket/SocketIOFrame.h"
 
 namespace VL::Sandbox {
 namespace {
 
 constexpr int HEARTBEAT_SECONDS = 60;
 constexpr int CLOSING_SECONDS = 60;
-
-/// The data of "type:id:endpoint:data", which may itself hold colons.
-std::string DataOf(const std::string& frame) {
-  size_t at = 0;
-  for (int colon = 0; colon < 3; ++colon) {
-    at = frame.find(':', at);
-    if (at == std::string::npos) return {};
-    ++at;
-  }
-  return frame.substr(at);
-}
-
-/// The client sends its arguments as one text of JSON; other clients send a list. Either way, the object among them.
-Json ArgumentsOf(const Json& event) {
-  const Json args = event.value("args", Json());
-  const auto parse = [](const Json& text) -> Json {
-    try {
-      const auto parsed = DataSerializer::Deserialize(text.get<std::string>());
-      return parsed && parsed->is_object() ? *parsed : Json::object();
-    } catch (const std::exception&) {
-      return Json::object();
-    }
-  };
-  if (args.is_object()) return args;
-  if (args.is_string()) return parse(args);
-  if (args.is_array()) {
-    for (const Json& arg : args) {
-      if (arg.is_object()) return arg;
-      if (arg.is_string()) return parse(arg);
-    }
-  }
-  return Json::object();
-}
 
 }  // namespace
 
@@ -71,9 +39,9 @@ void SocketHub::Receive(const std::string& sessionId, const std::string& frame) 
       return;
     }
     case '5': {
-      const Json event = Json::parse(DataOf(frame), nullptr, false);
+      const Json event = Json::parse(SocketIOFrame::DataOf(frame), nullptr, false);
       if (!event.is_object() || !event.value("name", Json()).is_string()) return;
-      if (onEvent) onEvent(sessionId, event["name"], ArgumentsOf(event));
+      if (onEvent) onEvent(sessionId, event["name"], SocketIOFrame::ObjectAmong(event.value("args", Json())));
       return;
     }
     default: return;  // heartbeats and anything else need no answer

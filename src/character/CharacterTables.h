@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "master/DBNames.h"
@@ -36,5 +37,14 @@ inline const std::vector<DBNames> CHARACTER_TABLES{
     DBNames::m_item_ability_panel,
     DBNames::m_scenario_character_flavor,
 };
+
+/// A screen's own tables, after those that its character icons and popups read.
+inline std::vector<DBNames> WithCharacterTables(const std::vector<DBNames>& own) {
+  std::vector<DBNames> tables = CHARACTER_TABLES;
+  for (const DBNames table : own) {
+    if (std::ranges::find(tables, table) == tables.end()) tables.push_back(table);
+  }
+  return tables;
+}
 
 }  // namespace VL

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/http/Http.h"
+#include "engine/socket/SocketIOFrame.h"
 #include "engine/socket/WebSockets.h"
 
 namespace VL {
@@ -37,44 +38,9 @@ std::string WebSocketOrigin(const std::string& origin) {
   return origin;
 }
 
-/// The data of "type:id:endpoint:data", which may itself hold colons.
-std::string DataOf(const std::string& frame) {
-  size_t at = 0;
-  for (int colon = 0; colon < 3; ++colon) {
-    at = frame.find(':', at);
-    if (at == std::string::npos) return {};
-    ++at;
-  }
-  return frame.substr(at);
-}
-
 }  // namespace
 
-Json SocketIOClient::Message::FirstArgAsDictionary() const {
-  if (args.is_object()) return args;
-  if (args.is_array()) {
-    for (const Json& arg : args) {
-      if (arg.is_object()) return arg;
-      if (!arg.is_string()) continue;
-      try {
-        if (auto parsed = DataSerializer::Deserialize(arg.get<std::string>()); parsed && parsed->is_object()) {
-          return *parsed;
-        }
-      } catch (const std::exception&) {
-        continue;
-      }
-    }
-  }
-  if (args.is_string()) {
-    try {
-      if (auto parsed = DataSerializer::Deserialize(args.get<std::string>()); parsed && parsed->is_object()) {
-        return *parsed;
-      }
-    } catch (const std::exception&) {
-    }
-  }
-  return Json::object();
-}
+Json SocketIOClient::Message::FirstArgAsDictionary() const { return SocketIOFrame::ObjectAmong(args); }
 
 std::shared_ptr<SocketIOClient> SocketIOClient::Create(std::string url, int webSocketVersion) {
   auto client = std::make_shared<SocketIOClient>(std::move(url), webSocketVersion);
@@ -166,11 +132,11 @@ void SocketIOClient::ReadFrame(const std::string& frame) {
     case CONNECT:
       _isWelcomed = true;
       _retries = 0;
-      onMessage(Message{.name = "connect", .text = DataOf(frame), .args = nullptr});
+      onMessage(Message{.name = "connect", .text = SocketIOFrame::DataOf(frame), .args = nullptr});
       break;
     case HEARTBEAT: _channel->Send(fmt::format("{}::", static_cast<char>(HEARTBEAT))); break;
     case EVENT: {
-      const std::string data = DataOf(frame);
+      const std::string data = SocketIOFrame::DataOf(frame);
       const Json event = Json::parse(data, nullptr, false);
       if (!event.is_object() || !event.contains("name") || !event["name"].is_string()) {
         LogWarning("Socket.IO", "an event without a name: " + data);
@@ -180,8 +146,8 @@ void SocketIOClient::ReadFrame(const std::string& frame) {
       break;
     }
     case MESSAGE:
-    case JSON: onMessage(Message{.name = "message", .text = DataOf(frame), .args = nullptr}); break;
-    case ERROR: onError(DataOf(frame)); break;
+    case JSON: onMessage(Message{.name = "message", .text = SocketIOFrame::DataOf(frame), .args = nullptr}); break;
+    case ERROR: onError(SocketIOFrame::DataOf(frame)); break;
     case DISCONNECT:
       // The server ended the session on purpose: no point in trying again.
       _retries = RETRIES;

@@ -1,6 +1,7 @@
 #include "gacha/top/GachaTopModel.h"
 
 #include "app/screen/MVPManager.h"
+#include "character/CharacterTables.h"
 #include "gacha/GachaParam.h"
 #include "master/DBManager.h"
 #include "net/APIManager.h"
@@ -9,38 +10,14 @@ namespace VL {
 namespace {
 
 // The result screen loads none of its own, so these serve it too.
-const std::vector<DBNames> TABLES = {
-    DBNames::m_ability_panel,
-    DBNames::m_ability_panel_control,
-    DBNames::m_ability_panel_start_point,
-    DBNames::m_ability_panel_effect,
-    DBNames::m_character,
-    DBNames::m_character_element,
-    DBNames::m_character_growth,
-    DBNames::m_character_equipment_limit,
-    DBNames::m_character_job,
-    DBNames::m_dynamis,
-    DBNames::m_dynamis_growth,
-    DBNames::m_dynamis_deck_limit,
-    DBNames::m_equipment_weapon,
-    DBNames::m_equipment_armor,
-    DBNames::m_equipment_accessory,
-    DBNames::m_skill_quest,
-    DBNames::m_skill_quest_lv,
-    DBNames::m_skill_gvg,
-    DBNames::m_skill_gvg_lv,
-    DBNames::m_skill_gvg_passive,
-    DBNames::m_skill_gvg_passive_lv,
-    DBNames::m_illust,
-    DBNames::m_item,
+const std::vector<DBNames> TABLES = WithCharacterTables({
     DBNames::m_expedition,
     DBNames::m_expedition_square_pattern,
     DBNames::m_expedition_square,
     DBNames::m_expedition_square_info,
     DBNames::m_expedition_start_point,
     DBNames::m_scenario_character_join_talk,
-    DBNames::m_scenario_character_flavor,
-};
+});
 
 }  // namespace
 
