@@ -3,6 +3,7 @@
 #include "base/DictionaryExtension.h"
 #include "base/Strings.h"
 #include "player/PartySlot.h"
+#include "sandbox/server/ArenaParties.h"
 #include "sandbox/server/ExpeditionParties.h"
 #include "sandbox/server/Records.h"
 #include "sandbox/server/Rewards.h"
@@ -80,6 +81,7 @@ void ExpandStartingAccount(Call& call) {
   for (const Json& entry : call.account.Take("start_equipment")) AddStartingEquipment(call, entry);
   for (const Json& entry : call.account.Take("start_items")) AddStartingItems(call, entry);
   MarkExpeditionMembers(call);
+  ArenaParties(call).ExpandStartingUnits();
 
   Json parties = call.account.Take("start_parties");
   if (parties.is_null()) return;

@@ -32,6 +32,12 @@ void SetStatusIfPresent(const Json& reply, std::string_view key) {
   Player().RefreshHeader();
 }
 
+void RemoveGvgPartyContents(int unitId, int partyId) {
+  Player().remove_user_gvg_party_member(unitId, partyId);
+  Player().remove_user_gvg_party_active_skill(unitId, partyId);
+  Player().remove_user_gvg_party_passive_skill(unitId, partyId);
+}
+
 }  // namespace
 
 void Nothing(const Json&) {}
@@ -112,6 +118,57 @@ void Expeditions(const Json& reply) {
   Records(reply);
   SetIfPresent<user_expedition>(reply, "expeditions");
   Player().SetExpeditionParty(reply, "parties");
+}
+
+Merge GvgUnitSelected(int unitId, int partyId) {
+  return [unitId, partyId](const Json& reply) {
+    Records(reply);
+    for (const auto& unit : Player()._user_gvg_unit) {
+      unit->is_select = unit->unit_id == unitId ? 1 : 0;
+      unit->selected_party_id = partyId;
+    }
+  };
+}
+
+Merge GvgUnitReplaced(int unitId) {
+  return [unitId](const Json& reply) {
+    const auto ofUnit = [unitId](const auto& row) { return row->unit_id == unitId; };
+    std::erase_if(Player()._user_gvg_party, ofUnit);
+    std::erase_if(Player()._user_gvg_party_member, ofUnit);
+    std::erase_if(Player()._user_gvg_party_active_skill, ofUnit);
+    std::erase_if(Player()._user_gvg_party_passive_skill, ofUnit);
+    Records(reply);
+  };
+}
+
+Merge GvgPartyContents(int unitId, int partyId) {
+  return [unitId, partyId](const Json& reply) {
+    if (SafeLoad<JsonList>(reply, "user_gvg_party_member")) Player().remove_user_gvg_party_member(unitId, partyId);
+    if (SafeLoad<JsonList>(reply, "user_gvg_active_skill")) {
+      Player().remove_user_gvg_party_active_skill(unitId, partyId);
+    }
+    if (SafeLoad<JsonList>(reply, "user_gvg_passive_skill")) {
+      Player().remove_user_gvg_party_passive_skill(unitId, partyId);
+    }
+    Records(reply);
+  };
+}
+
+Merge GvgPartyReleased(int unitId, int partyId) {
+  return [unitId, partyId](const Json& reply) {
+    RemoveGvgPartyContents(unitId, partyId);
+    Records(reply);
+  };
+}
+
+Merge GvgPartiesRemoved(int unitId, std::vector<int> partyIds) {
+  return [unitId, partyIds = std::move(partyIds)](const Json& reply) {
+    for (const int partyId : partyIds) {
+      Player().remove_user_gvg_party(unitId, partyId);
+      RemoveGvgPartyContents(unitId, partyId);
+    }
+    Records(reply);
+  };
 }
 
 void GachaPage(const Json& reply) {

@@ -36,6 +36,17 @@ void ItemTarget(const Json& reply);
 
 /// Also the expeditions and their parties.
 void Expeditions(const Json& reply);
+/// The unit's party is now the one for the arena, and no other unit is chosen.
+Merge GvgUnitSelected(int unitId, int partyId);
+/// The unit's parties, members and skills are all that the reply brings for it.
+Merge GvgUnitReplaced(int unitId);
+/// A list of members or skills in the reply is the party's whole list, also when it is empty.
+Merge GvgPartyContents(int unitId, int partyId);
+/// The party has no members or skills any more, whatever the reply lists.
+Merge GvgPartyReleased(int unitId, int partyId);
+/// The parties, with their members and skills, are gone.
+Merge GvgPartiesRemoved(int unitId, std::vector<int> partyIds);
+
 /// Also the tickets as the item table.
 void GachaPage(const Json& reply);
 /// A sale: the pieces are gone, whatever the reply lists.

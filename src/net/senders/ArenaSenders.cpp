@@ -32,7 +32,8 @@ APIRequest& APIManager::SendGuildBattleGuardianSetApi(const Ids& guardianIds) {
 }
 
 APIRequest& APIManager::SendGuildBattleUnitSelectApi(int unitId, int partyId) {
-  return Call("/guild_battle_unit/select", {{"unit_id", unitId}, {"party_id", partyId}});
+  return Call("/guild_battle_unit/select", {{"unit_id", unitId}, {"party_id", partyId}},
+              StoreMerge::GvgUnitSelected(unitId, partyId));
 }
 
 APIRequest& APIManager::SendGuildBattleUnitEditApi(int unitId, const std::string& name) {
@@ -40,7 +41,8 @@ APIRequest& APIManager::SendGuildBattleUnitEditApi(int unitId, const std::string
 }
 
 APIRequest& APIManager::SendGuildBattleUnitCopyApi(int unitId1, int unitId2) {
-  return Call("/guild_battle_unit/copy", {{"unit_id_1", unitId1}, {"unit_id_2", unitId2}});
+  return Call("/guild_battle_unit/copy", {{"unit_id_1", unitId1}, {"unit_id_2", unitId2}},
+              StoreMerge::GvgUnitReplaced(unitId2));
 }
 
 APIRequest& APIManager::SendGuildBattleUnitDisbandApi(int unitId, const Ids& partyIds) {
@@ -48,12 +50,14 @@ APIRequest& APIManager::SendGuildBattleUnitDisbandApi(int unitId, const Ids& par
 }
 
 APIRequest& APIManager::SendGuildBattlePartySetApi(int unitId, int partyId, const Ids& characterIds) {
-  return Call("/guild_battle_party/set", {{"unit_id", unitId}, {"party_id", partyId}, {"character_ids", characterIds}});
+  return Call("/guild_battle_party/set", {{"unit_id", unitId}, {"party_id", partyId}, {"character_ids", characterIds}},
+              StoreMerge::GvgPartyContents(unitId, partyId));
 }
 
 APIRequest& APIManager::SendGuildBattlePartyEditApi(int unitId, int partyId, int role, int characterId) {
   return Call("/guild_battle_party/edit",
-              {{"unit_id", unitId}, {"party_id", partyId}, {"role", role}, {"character_id", characterId}});
+              {{"unit_id", unitId}, {"party_id", partyId}, {"role", role}, {"character_id", characterId}},
+              StoreMerge::GvgPartyContents(unitId, partyId));
 }
 
 APIRequest& APIManager::SendGuildBattlePartySelectApi(int unitId, int partyId) {
@@ -61,11 +65,13 @@ APIRequest& APIManager::SendGuildBattlePartySelectApi(int unitId, int partyId) {
 }
 
 APIRequest& APIManager::SendGuildBattlePartyDisbandApi(int unitId, const Ids& partyIds) {
-  return Call("/guild_battle_party/disband", {{"unit_id", unitId}, {"party_ids", partyIds}});
+  return Call("/guild_battle_party/disband", {{"unit_id", unitId}, {"party_ids", partyIds}},
+              StoreMerge::GvgPartiesRemoved(unitId, partyIds));
 }
 
 APIRequest& APIManager::SendGuildBattlePartyDismissAllApi(int unitId, int partyId) {
-  return Call("/guild_battle_party/dismiss_all", {{"unit_id", unitId}, {"party_id", partyId}});
+  return Call("/guild_battle_party/dismiss_all", {{"unit_id", unitId}, {"party_id", partyId}},
+              StoreMerge::GvgPartyReleased(unitId, partyId));
 }
 
 APIRequest& APIManager::SendGuildBattlePartySetAutoApi(int unitId, int partyId, int partyType) {
