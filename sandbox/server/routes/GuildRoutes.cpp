@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "sandbox/server/GuildBoard.h"
 #include "sandbox/server/GuildWorld.h"
 #include "sandbox/server/Routes.h"
 
@@ -12,6 +13,8 @@ using EGuildPostCategory::REMOVE;
 constexpr int MAX_NAME_LENGTH = 15;
 constexpr int MAX_COMMENT_LENGTH = 100;
 constexpr int MAX_DISMISS_MESSAGE_LENGTH = 85;
+/// More than the stage has balloons for.
+constexpr int LATEST_COMMENTS = 10;
 
 enum JoinStatus { NOT_OFFERED, CAN_REQUEST, REQUESTED, INVITED };
 
@@ -26,18 +29,6 @@ JoinStatus JoinStatusOf(Call& call, const Json& guild) {
   return GuildWorld::MemberCount(guild) < guild.at("max_member").get<int>() ? CAN_REQUEST : NOT_OFFERED;
 }
 
-Json BoardComments(const Call& call, const Json& guild) {
-  Json comments = Json::array();
-  for (const Json& comment : guild.value("board_comments", Json::array())) {
-    const Json writer = GuildWorld::Player(call, comment.at("user_id"));
-    comments.push_back({{"user_id", comment.at("user_id")},
-                        {"favorite_character_id", writer.is_null() ? Json(0) : writer.at("favorite_character_id")},
-                        {"comment", comment.at("comment")},
-                        {"created_at", call.now.AddHours(-comment.value("hours_ago", 0)).ToString()}});
-  }
-  return comments;
-}
-
 void Index(Call& call) {
   Json& own = GuildWorld::Own(call);
   const bool isMine = !call.request.Has("guild_id") || call.request.Int("guild_id") == own.at("id");
@@ -45,7 +36,7 @@ void Index(Call& call) {
   Json& reply = call.reply;
   reply["guild"] = GuildWorld::Summary(guild);
   reply["guild_members"] = GuildWorld::Members(call, guild, isMine ? call.account.Id() : 0);
-  reply["guild_board_comments"] = isMine ? BoardComments(call, guild) : Json::array();
+  reply["guild_board_comments"] = isMine ? GuildBoard::Latest(call, LATEST_COMMENTS) : Json::array();
   reply["guild_recruit"] = GuildWorld::Recruit(guild);
   reply["guild_battle_records"] = GuildWorld::BattleRecords(call, guild);
   reply["total_win_count"] = guild.value("total_win_count", 0);
