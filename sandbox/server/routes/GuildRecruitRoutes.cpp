@@ -1,19 +1,25 @@
 #include <algorithm>
 
+#include "base/Strings.h"
 #include "sandbox/server/GuildWorld.h"
+#include "sandbox/server/Recruiting.h"
 #include "sandbox/server/Routes.h"
 
 namespace VL::Sandbox {
 namespace {
 
 // A guild keeps the players who ask to join under "join_requests" and those it has invited under "invites", each with
-// "user_id" and "hours_ago". A player keeps the guilds they have asked under "guild_join_requests" and those that
-// invite them under "guild_invitations".
+// "user_id" and either "hours_ago" (sample data, which never ages) or "created_at".
 
-constexpr double HOURS_BEFORE_MOVING = 24;
+using Recruiting::ENTRY_FLAGS;
 
 void RequireOwnGuild(Call& call) {
   if (call.request.Int("guild_id") != GuildWorld::Own(call).at("id")) Refuse("自分のギルドではありません。");
+}
+
+std::string CreatedAt(const Call& call, const Json& entry) {
+  if (entry.contains("created_at")) return entry.at("created_at");
+  return call.now.AddHours(-entry.value("hours_ago", 0)).ToString();
 }
 
 Json Applicant(const Call& call, const Json& entry) {
@@ -24,7 +30,7 @@ Json Applicant(const Call& call, const Json& entry) {
           {"last_login", GuildWorld::LastLogin(call, player.at("hours_away"))},
           {"leader_character_id", player.at("favorite_character_id")},
           {"total_power", player.at("total_power")},
-          {"created_at", call.now.AddHours(-entry.value("hours_ago", 0)).ToString()}};
+          {"created_at", CreatedAt(call, entry)}};
 }
 
 Json Applicants(const Call& call, const Json& entries) {
@@ -36,24 +42,29 @@ Json Applicants(const Call& call, const Json& entries) {
   return list;
 }
 
+/// An invited player with the sheet they were found by; one who has since left the board shows an empty sheet.
+Json Invitee(const Call& call, const Json& entry) {
+  Json invitee = Applicant(call, entry);
+  if (invitee.is_null()) return invitee;
+  const Json listing =
+      Recruiting::PlayerListing(call, entry.at("user_id"), Recruiting::BoardSheet(call, entry.at("user_id")));
+  for (const char* key : {"activity", "style", "role", "comment"}) invitee[key] = listing.at(key);
+  for (const char* flag : ENTRY_FLAGS) invitee[flag] = listing.at(flag);
+  return invitee;
+}
+
 void Recruit(Call& call) {
   GuildWorld::RequireAuthority(call, EGuildPostCategory::REQUEST_DISPLAY);
   RequireOwnGuild(call);
   const Json& guild = GuildWorld::Own(call);
   call.reply["join_requests"] = Applicants(call, guild.value("join_requests", Json::array()));
-  Json invites = Applicants(call, guild.value("invites", Json::array()));
-  for (Json& invite : invites) {
-    invite.update({{"entry_12", 0},
-                   {"entry_21", 1},
-                   {"entry_23", 0},
-                   {"activity", 2},
-                   {"style", 1},
-                   {"role", 0},
-                   {"comment", "よろしくお願いします"}});
+  Json invites = Json::array();
+  for (const Json& entry : guild.value("invites", Json::array())) {
+    Json invitee = Invitee(call, entry);
+    if (!invitee.is_null()) invites.push_back(std::move(invitee));
   }
   call.reply["invite_requests"] = invites;
-  call.reply["move_limitation"] = 0;
-  call.reply["regulation_message"] = "";
+  call.reply.update(Recruiting::GuildRegulation(call));
 }
 
 Json TakeJoinRequest(Call& call) {
@@ -68,12 +79,16 @@ Json TakeJoinRequest(Call& call) {
 }
 
 void ApproveJoinRequest(Call& call) {
+  Recruiting::RequireOpen(Recruiting::GuildRegulation(call));
   const Json request = TakeJoinRequest(call);
   Json& guild = GuildWorld::Own(call);
   if (GuildWorld::MemberCount(guild) >= guild.at("max_member").get<int>()) {
     Refuse("すでにギルドメンバーが満員のため\nこれ以上加入できません。");
   }
   guild["members"].push_back({{"user_id", request.at("user_id")}, {"post_id", 0}, {"role", 1}, {"role_request", 0}});
+  if (guild.contains("invites")) RemoveRows(guild["invites"], {{"user_id", request.at("user_id")}});
+  // A master who looked for a guild stays with the one that has begun to grow.
+  if (guild.value("my_post", 0) == GuildWorld::MASTER_POST) call.account["on_scout_board"] = false;
 }
 
 void SetJobBoard(Call& call, bool isRecruiting) {
@@ -86,47 +101,88 @@ void SetJobBoard(Call& call, bool isRecruiting) {
   guild["is_recruiting"] = isRecruiting;
 }
 
-/// The guild that the player asks to move to, as it is now.
-Json MoveTarget(Call& call) {
-  const Json guild = GuildWorld::Get(call, call.request.Int("guild_id"));
-  if (guild.at("id") == GuildWorld::Own(call).at("id")) Refuse("すでに加入しているギルドです。");
-  if (GuildWorld::MemberCount(GuildWorld::Own(call)) > 1) Refuse("今のギルドを脱退してから申請してください。");
-  const Json& leftAt = call.account["guild_left_at"];
-  if (leftAt.is_string() && DateTime::Parse(leftAt.get<std::string>()).AddHours(HOURS_BEFORE_MOVING) > call.now) {
-    Refuse("脱退後、24時間経つまで移籍することはできません。");
+bool IsMember(const Call& call, const Json& guild, int userID) {
+  return userID == call.account.Id() || FindRow(guild.at("members"), {{"user_id", userID}}) != nullptr;
+}
+
+/// Whether a player on the board is what the guild asks for; 0 in any condition asks for nothing.
+bool Wants(const Call& call, const Json& listing) {
+  const Request& request = call.request;
+  if (request.Has("user_name"))
+    return Strings::Contains(listing.at("name").get<std::string>(), request.Text("user_name"));
+  const std::array<bool, 3> entries = Recruiting::RequestedEntries(call);
+  if (std::ranges::count(entries, true) > 0) {
+    bool shares = false;
+    for (size_t i = 0; i < entries.size(); ++i) shares = shares || (entries[i] && listing.at(ENTRY_FLAGS[i]) == 1);
+    if (!shares) return false;
   }
-  if (GuildWorld::MemberCount(guild) >= guild.at("max_member").get<int>()) Refuse("このギルドは満員です。");
-  return guild;
-}
-
-void DoJoinRequest(Call& call) {
-  Json guild = MoveTarget(call);
-  const bool joinsAtOnce = guild.at("recruit").value("auto_join", 0) == 1;
-  if (joinsAtOnce) {
-    GuildWorld::Join(call, std::move(guild));
-  } else {
-    Json& asked = call.account["guild_join_requests"];
-    if (!asked.is_array()) asked = Json::array();
-    if (std::ranges::count(asked, guild.at("id")) == 0) asked.push_back(guild.at("id"));
+  for (const char* key : {"activity", "style", "role"}) {
+    const int wanted = request.Has(key) ? request.Int(key) : 0;
+    if (wanted != 0 && listing.at(key) != wanted) return false;
   }
-  call.reply["is_joined"] = joinsAtOnce;
+  return true;
 }
 
-void CancelJoinRequest(Call& call) {
-  Json& asked = call.account["guild_join_requests"];
-  const Json id = call.request.Int("guild_id");
-  if (!asked.is_array() || std::ranges::count(asked, id) == 0) Refuse("この申請はすでに取り消されています。");
-  GuildWorld::EraseIf(asked, [&](const Json& asked) { return asked == id; });
+/// The players on the board, the most recently registered first.
+Json Board(const Call& call) {
+  Json sheets = Json::array();
+  for (const Json& row : call.master.Rows("scout_board"))
+    sheets.push_back(Recruiting::BoardSheet(call, row.at("user_id")));
+  for (const auto& [id, account] : call.allAccounts) {
+    if (id == call.account.Id()) continue;
+    Json sheet = Recruiting::BoardSheet(call, id);
+    if (sheet.is_null()) continue;
+    sheet["user_id"] = id;
+    sheets.push_back(std::move(sheet));
+  }
+  std::stable_sort(sheets.begin(), sheets.end(),
+                   [](const Json& a, const Json& b) { return a.value("created_at", "") > b.value("created_at", ""); });
+  return sheets;
 }
 
-void AgreeInviteRequest(Call& call) {
-  Json& invitations = call.account["guild_invitations"];
-  const Json id = call.request.Int("guild_id");
-  if (!invitations.is_array() || std::ranges::count(invitations, id) == 0) Refuse("この勧誘は取り消されました。");
-  Json guild = MoveTarget(call);
-  GuildWorld::EraseIf(invitations, [&](const Json& invitation) { return invitation == id; });
-  GuildWorld::Join(call, std::move(guild));
-  call.reply["is_joined"] = true;
+void SearchUser(Call& call) {
+  GuildWorld::RequireAuthority(call, EGuildPostCategory::INVITE);
+  const Json& guild = GuildWorld::Own(call);
+  const Json& requests = guild.value("join_requests", Json::array());
+  Json matches = Json::array();
+  for (const Json& sheet : Board(call)) {
+    const int userID = sheet.at("user_id");
+    if (IsMember(call, guild, userID)) continue;
+    Json listing = Recruiting::PlayerListing(call, userID, sheet);
+    if (listing.is_null() || !Wants(call, listing)) continue;
+    listing["is_requesting_join"] = FindRow(requests, {{"user_id", userID}}) != nullptr;
+    matches.push_back(std::move(listing));
+  }
+  Recruiting::Page(call, matches, "users");
+  call.reply.update(Recruiting::GuildRegulation(call));
+}
+
+void DoInviteRequest(Call& call) {
+  GuildWorld::RequireAuthority(call, EGuildPostCategory::INVITE);
+  Recruiting::RequireOpen(Recruiting::GuildRegulation(call));
+  Json& guild = GuildWorld::Own(call);
+  const int userID = call.request.Int("user_id");
+  if (IsMember(call, guild, userID)) Refuse("すでにギルドのメンバーです。");
+  if (Recruiting::BoardSheet(call, userID).is_null()) Refuse("このプレイヤーは勧誘登録をしていません。");
+  if (GuildWorld::MemberCount(guild) >= guild.at("max_member").get<int>()) {
+    Refuse("すでにギルドメンバーが満員のため\nこれ以上募集することはできません。");
+  }
+  Json& invites = guild["invites"];
+  if (!invites.is_array()) invites = Json::array();
+  // Asking again only renews the invitation.
+  RemoveRows(invites, {{"user_id", userID}});
+  invites.push_back({{"user_id", userID}, {"created_at", call.now.ToString()}});
+}
+
+void CancelInviteRequest(Call& call) {
+  GuildWorld::RequireAuthority(call, EGuildPostCategory::INVITE);
+  Recruiting::RequireOpen(Recruiting::GuildRegulation(call));
+  Json& guild = GuildWorld::Own(call);
+  const int userID = call.request.Int("user_id");
+  if (!guild.contains("invites") || !FindRow(guild["invites"], {{"user_id", userID}})) {
+    Refuse("この勧誘はすでに取り消されています。");
+  }
+  RemoveRows(guild["invites"], {{"user_id", userID}});
 }
 
 const Routes ROUTES = {{"/guild_recruit/recruit", Recruit},
@@ -134,9 +190,9 @@ const Routes ROUTES = {{"/guild_recruit/recruit", Recruit},
                        {"/guild_recruit/reject_join_request", [](Call& call) { TakeJoinRequest(call); }},
                        {"/guild_recruit/do_entry_job_board", [](Call& call) { SetJobBoard(call, true); }},
                        {"/guild_recruit/cancel_job_board", [](Call& call) { SetJobBoard(call, false); }},
-                       {"/user_recruit/do_join_request", DoJoinRequest},
-                       {"/user_recruit/cancel_join_request", CancelJoinRequest},
-                       {"/user_recruit/agree_invite_request", AgreeInviteRequest}};
+                       {"/guild_recruit/search_user", SearchUser},
+                       {"/guild_recruit/do_invite_request", DoInviteRequest},
+                       {"/guild_recruit/cancel_invite_request", CancelInviteRequest}};
 
 }  // namespace
 }  // namespace VL::Sandbox

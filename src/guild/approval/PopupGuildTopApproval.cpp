@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "base/Log.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
 #include "engine/input/ScrollView.h"
 #include "engine/text/Text.h"
 #include "guild/approval/PartsGuildTopInvitation.h"
+#include "guild/invite/PartsGuildTopDoInvite.h"
 #include "player/UserDataManager.h"
 #include "ui/EffectButton.h"
 
@@ -76,7 +76,7 @@ void PopupGuildTopApproval::SelectTab(bool isApproval) {
   look(_approvalTab, isApproval);
   look(_doInviteTab, !isApproval);
   for (const Ref<PartsGuildTopInvitation>& card : _approvalParts) card->SetActive(isApproval);
-  for (const Ref<Node>& card : _doInviteParts) card->SetActive(!isApproval);
+  for (const Ref<PartsGuildTopDoInvite>& card : _doInviteParts) card->SetActive(!isApproval);
   _approvalDateLine->SetActive(isApproval);
   _doInviteDateLine->SetActive(!isApproval);
   _currentPage = 1;
@@ -137,12 +137,27 @@ void PopupGuildTopApproval::UpdateJoinView(const std::vector<API::EventGuildRecr
 
 void PopupGuildTopApproval::UpdateInviteView(const std::vector<API::EventGuildRecruit::InviteRequests>& page) {
   _scrollView->ScrollToTop();
-  for (const Ref<Node>& card : _doInviteParts) card->SetActive(false);
+  for (const Ref<PartsGuildTopDoInvite>& card : _doInviteParts) card->SetActive(false);
   bool placed = false;
-  for (const API::EventGuildRecruit::InviteRequests& entry : page)
-    PlaceDateLine(*_doInviteDateLine, entry.created_at, placed);
-  // The invitation card comes with the member invitation; until it is built the tab lists nothing.
-  if (!page.empty()) LogWarning("PopupGuildTopApproval", "no card is built for the guild's invitations");
+  for (size_t i = 0; i < page.size(); ++i) {
+    if (i == _doInviteParts.size()) {
+      _doInviteParts.push_back(Instantiate<PartsGuildTopDoInvite>("PartsGuildTopDoInvite", *_verticalLayoutContent));
+    }
+    const Ref<PartsGuildTopDoInvite>& card = _doInviteParts[i];
+    card->SetActive(true);
+    card->GetNode().SetName("invite" + std::to_string(i + 1));
+    PlaceDateLine(*_doInviteDateLine, page[i].created_at, placed);
+    card->GetNode().SetAsLastSibling();
+    const int userID = page[i].user_id;
+    card->Init(page[i]);
+    card->SetCancelButton(page[i], _guildRecruitData, {this, [this, userID] {
+                                                         std::erase_if(_inviteSortData, [userID](const auto& entry) {
+                                                           return entry.user_id == userID;
+                                                         });
+                                                         SetItem();
+                                                         _noInviting = _inviteSortData.empty();
+                                                       }});
+  }
   if (!placed) _doInviteDateLine->SetAsLastSibling();
 }
 

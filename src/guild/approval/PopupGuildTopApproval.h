@@ -9,6 +9,7 @@
 namespace VL {
 
 class EffectButton;
+class PartsGuildTopDoInvite;
 class PartsGuildTopInvitation;
 class ScrollView;
 class Text;
@@ -48,7 +49,7 @@ class PopupGuildTopApproval : public PopupBaseFullScreen {
   int _maxPage = 1;
   int _currentPage = 1;
   std::vector<Ref<PartsGuildTopInvitation>> _approvalParts;
-  std::vector<Ref<Node>> _doInviteParts;
+  std::vector<Ref<PartsGuildTopDoInvite>> _doInviteParts;
   bool _noJoining = false;
   bool _noInviting = false;
   bool _isApproval = false;
