@@ -26,6 +26,7 @@
 #include "tools/drive/LoopbackWebSockets.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/SystemLibraries.h"
 
 namespace VL::Drive {
 namespace {
@@ -146,7 +147,10 @@ void Session::Step(int frames) {
 
 void Session::ShowFrame() {
   const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(Engine::STEP);
-  if (!_window) _window = std::make_unique<Window>("Solvantide");
+  if (!_window) {
+    _window = std::make_unique<Window>("Solvantide");
+    KeepSystemLibrariesLoaded();
+  }
   _window->Poll();
   if (_window->IsClosed()) throw Failure("the window was closed");
   _window->Draw();
