@@ -124,7 +124,8 @@ class MasterData {
   // Quest skills. The two that throw never give null.
   const StructSkillQuest* GetSkillQuest_Attack(int attribute) const;  // Throws without a row.
   const StructSkillQuest* GetSkillQuest_skillID(int skillID) const;
-  const StructSkillQuestLv* GetSkillQuestLv_skillID_LV(int skillID, int skillLV) const;  // Throws without a row.
+  const StructSkillQuestLv* GetSkillQuestLv_skillID_LV(int skillID, int skillLV) const;   // Throws without a row.
+  const StructSkillQuestLv* FindSkillQuestLv_skillID_LV(int skillID, int skillLV) const;  // Null without a row.
   const StructSkillQuestStatusAilment* GetSkillQuestStatusAilment_ID(int id) const;
   const StructSkillQuestEffectDetail* GetSkillQuestEffectDetail_ID(int id) const;
 

@@ -253,9 +253,13 @@ const StructSkillQuest* MasterData::GetSkillQuest_Attack(int attribute) const {
 
 const StructSkillQuest* MasterData::GetSkillQuest_skillID(int skillID) const { return Find<m_skill_quest>(skillID); }
 
+const StructSkillQuestLv* MasterData::FindSkillQuestLv_skillID_LV(int skillID, int skillLV) const {
+  return First<m_skill_quest_lv>(
+      {{&StructSkillQuestLv::skill_quest_id, skillID}, {&StructSkillQuestLv::level, skillLV}});
+}
+
 const StructSkillQuestLv* MasterData::GetSkillQuestLv_skillID_LV(int skillID, int skillLV) const {
-  const auto* row =
-      First<m_skill_quest_lv>({{&StructSkillQuestLv::skill_quest_id, skillID}, {&StructSkillQuestLv::level, skillLV}});
+  const auto* row = FindSkillQuestLv_skillID_LV(skillID, skillLV);
   if (!row) throw MasterDataError(fmt::format("skillID:{}, skillLV:{} not found.", skillID, skillLV));
   return row;
 }

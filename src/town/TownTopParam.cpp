@@ -24,6 +24,11 @@ bool BelongsOnTab(const shop_stocks& stock, EItemCategory tab) {
   return tab == INVALID ? stock.sale_class_id == LIMITED_SALE_CLASS : stock.sale_class_id < LIMITED_SALE_CLASS;
 }
 
+bool IsInItemTable(const shop_stocks& stock) {
+  const bool isItemKind = stock.resource_type >= ToInt(NORMAL_ITEM) && stock.resource_type <= ToInt(MEDAL);
+  return isItemKind && DBManager::Inst().GetItem_ID(stock.resource_id) != nullptr;
+}
+
 }  // namespace
 
 TownTopParam::TownBarRequestsData::TownBarRequestsData(int requestID, int requestStatus)
@@ -99,7 +104,15 @@ TownTopParam::ItemDataDic TownTopParam::SetEquipmentBuyData(ETownDate townDate, 
 TownTopParam::ItemDataDic TownTopParam::SetItemBuyData(ETownDate townDate, EItemCategory detailID) const {
   const auto isMaterial = [](int type) { return type == MATERIAL; };
   ItemDataDic goods;
-  SetEquipmentDataDic(townDate, detailID, NORMAL_ITEM, StocksOf(townDate, std::not_fn(isMaterial)), goods);
+  Stocks items = StocksOf(townDate, std::not_fn(isMaterial));
+  // What is not a material is shown as an item; goods that the item table cannot describe are left off the shelf.
+  std::erase_if(items, [](const auto& stock) {
+    if (IsInItemTable(*stock)) return false;
+    LogError(
+        fmt::format("item shop goods is notFound : type = {} , id = {}", stock->resource_type, stock->resource_id));
+    return true;
+  });
+  SetEquipmentDataDic(townDate, detailID, NORMAL_ITEM, std::move(items), goods);
   SetEquipmentDataDic(townDate, detailID, MATERIAL, StocksOf(townDate, isMaterial), goods);
   return goods;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tests/support/MasterRows.h"
 #include "tests/support/PlayerFixture.h"
 
 namespace VL {
@@ -90,6 +91,32 @@ TEST_F(PendingLoadoutTest, AnEqualReplacementTouchesItsValuesButAnEmptiedSlotOnl
   loadout.Remove({ACCESSORY, 1});
   EXPECT_EQ(Line(loadout, ECharacterStatus::ATTACK).after, attack.before - 18);
   EXPECT_FALSE(Line(loadout, ECharacterStatus::ATTACK).isTouched);
+}
+
+// A row that the master data lacks leaves the loadout without it, as the slots that it would have given.
+TEST_F(PendingLoadoutTest, DoesWithoutTheRowsThatTheMasterDataLacks) {
+  const PendingLoadout whole(RIO);
+  const std::vector<Slot> oneOfEach = {{WEAPON, 1}, {ARMOR, 1}, {ACCESSORY, 1}};
+  const struct {
+    DBNames table;
+    bool hasCharacter;
+    bool takesSword;
+    bool hasOwnSlots;
+  } cases[] = {{DBNames::m_character, false, false, false},
+               {DBNames::m_character_job, true, false, true},
+               {DBNames::m_character_equipment_limit, true, true, false}};
+  const OwnedPiece sword = Spare(WEAPON, 1001);
+  for (const auto& c : cases) {
+    LoadSampleGame(master);
+    SetRows(master, c.table, "[]");
+    const PendingLoadout loadout(RIO);
+    EXPECT_EQ(loadout.Character() != nullptr, c.hasCharacter) << NameOf(c.table);
+    EXPECT_EQ(loadout.CanEquipment(sword), c.takesSword) << NameOf(c.table);
+    EXPECT_EQ(loadout.Slots() == whole.Slots(), c.hasOwnSlots) << NameOf(c.table);
+    if (!c.hasOwnSlots) EXPECT_EQ(loadout.Slots(), oneOfEach) << NameOf(c.table);
+    EXPECT_NO_THROW(loadout.Compare()) << NameOf(c.table);
+    EXPECT_EQ(loadout.ToRequest().size(), PendingLoadout::MAX_EQUIPMENT_NUM);
+  }
 }
 
 }  // namespace

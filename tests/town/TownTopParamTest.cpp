@@ -47,6 +47,26 @@ TEST_F(TownTopParamTest, LimitedGoodsShareOneTabInCategoryOrderAndShopsStayApart
   EXPECT_EQ(IDs(items.at(MATERIAL)), std::vector{201});
 }
 
+TEST_F(TownTopParamTest, TheItemShopLeavesOutGoodsThatTheItemTableCannotDescribe) {
+  const struct {
+    EItemCategory kind;
+    int resourceID;
+    bool isShown;
+  } cases[] = {{NORMAL_ITEM, 10101, true},   {QUEST_ITEM, 20101, true},       {NORMAL_ITEM, 99999, false},
+               {EQUIPMENT_SIGN, 301, false}, {EQUIPMENT_WEAPON, 1001, false}, {CHARACTER, 102, false}};
+  for (int id = 1; const auto& c : cases) Stock(ETownDate::ITEM, id++, c.kind, c.resourceID, 0);
+  Stock(ETownDate::ITEM, 99, MATERIAL, 201, 0);
+
+  std::vector<int> shown;
+  for (const auto& c : cases) {
+    if (c.isShown) shown.push_back(c.resourceID);
+  }
+  TownTopParam::ItemDataDic goods;
+  ASSERT_NO_THROW(goods = town.SetItemBuyData(ETownDate::ITEM, NORMAL_ITEM));
+  EXPECT_EQ(IDs(goods.at(NORMAL_ITEM)), shown);
+  EXPECT_EQ(IDs(goods.at(MATERIAL)), std::vector{201});
+}
+
 TEST_F(TownTopParamTest, CountsWhatThePlayerHolds) {
   EXPECT_EQ(town.GetPossessionNum(EQUIPMENT_WEAPON, 1001), 8);
   EXPECT_EQ(town.GetPossessionNum(CHARACTER, 102), 0);

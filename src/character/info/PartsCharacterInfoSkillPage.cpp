@@ -81,10 +81,13 @@ Skill Unknown(std::string_view kind, const Entry& entry) {
 Skill DescribeQuestSkill(const Entry& entry) {
   const StructSkillQuest* row = DBManager::Inst().GetSkillQuest_skillID(entry.skillID);
   if (!row) return Unknown("questSkill", entry);
+  // The cost is the level's; a level that the master data lacks shows the skill without one.
+  const StructSkillQuestLv* level = DBManager::Inst().FindSkillQuestLv_skillID_LV(entry.skillID, entry.skillLv);
+  if (!level) LogError(fmt::format("questSkillLv is noData : {} Lv{}", entry.skillID, entry.skillLv));
   return {row->name,
           row->description,
           AssetPaths::GetSkillType(row->icon_id),
-          DBManager::Inst().GetSkillQuestLv_skillID_LV(entry.skillID, entry.skillLv)->st,
+          level ? std::optional(level->st) : std::nullopt,
           {row->effect_type_1 != 0 ? row->effect_element_1 : 0, row->effect_type_2 != 0 ? row->effect_element_2 : 0,
            row->effect_type_3 != 0 ? row->effect_element_3 : 0}};
 }

@@ -7,14 +7,15 @@
 #include "base/Log.h"
 #include "master/DBManager.h"
 #include "master/formulas/CharacterFormulas.h"
-#include "player/RequiredRow.h"
 #include "player/UserDataManager.h"
 
 namespace VL {
 namespace {
 
-/// A character's values as its pages show them.
+/// A character's values as its pages show them. A character, or a job, that the master data lacks has its equipment's.
 EquipmentStatusParam ShownValues(int characterID, EquipmentStatusParam equipment) {
+  const StructCharacter* row = DBManager::Inst().GetCharacter_ID(characterID);
+  if (!row || !ExStructCharacter::GetDefaultWeapon(*row)) return equipment;
   const auto s = StatusCalclator::GetStatus(characterID, equipment);
   return {s.hp,   s.st,      s.disp.attack, s.disp.defense, s.disp.magic_attack, s.disp.magic_defense,
           s.fire, s.thunder, s.water,       s.earth};
@@ -27,18 +28,25 @@ bool IsOnExpedition(const OwnedPiece& piece) {
 
 }  // namespace
 
-PendingLoadout::PendingLoadout(int characterID) {
+PendingLoadout::PendingLoadout(int characterID) : _characterID(characterID) {
   const DBManager& master = DBManager::Inst();
-  _character = &RequiredRow(master.GetCharacter_ID(characterID), "m_character", characterID);
-  const int jobID = _character->character_job_id;
-  _weaponType = RequiredRow(master.GetCharacterJob_ID(jobID), "m_character_job", jobID).weapon_type;
+  _character = master.GetCharacter_ID(characterID);
+  if (!_character) LogError(fmt::format("character is null : characterID = {}", characterID));
+  const int jobID = _character ? _character->character_job_id : 0;
+  const StructCharacterJob* job = _character ? master.GetCharacterJob_ID(jobID) : nullptr;
+  if (_character && !job) LogError(fmt::format("job is null : jobID = {}", jobID));
+  // Without its job no weapon is the character's kind.
+  _weaponType = job ? job->weapon_type : 0;
 
-  const int limitID = _character->character_equipment_limit_id;
-  const auto& limit =
-      RequiredRow(master.GetCharacterEquipmentLimit_ID(limitID), "m_character_equipment_limit", limitID);
+  const int limitID = _character ? _character->character_equipment_limit_id : 0;
+  const StructCharacterEquipmentLimit* limit = _character ? master.GetCharacterEquipmentLimit_ID(limitID) : nullptr;
+  if (_character && !limit) LogError(fmt::format("equipment limit is null : limitID = {}", limitID));
+  // Without its limits the character has one slot of each kind, as before they are read.
+  const int armors = limit ? limit->armor_num : 1;
+  const int accessories = limit ? limit->accessory_num : 1;
   _slots.push_back({EEquipmentType::WEAPON, 1});
-  for (int number = 1; number <= limit.armor_num; ++number) _slots.push_back({EEquipmentType::ARMOR, number});
-  for (int number = 1; number <= limit.accessory_num; ++number) _slots.push_back({EEquipmentType::ACCESSORY, number});
+  for (int number = 1; number <= armors; ++number) _slots.push_back({EEquipmentType::ARMOR, number});
+  for (int number = 1; number <= accessories; ++number) _slots.push_back({EEquipmentType::ACCESSORY, number});
 
   for (const auto& link : UserDataManager::Inst()._user_character_equipment) {
     if (link->character_id != characterID) continue;
@@ -46,8 +54,6 @@ PendingLoadout::PendingLoadout(int characterID) {
     if (piece) _pieces[{piece->type, link->slot_no}] = *piece;
   }
 }
-
-int PendingLoadout::CharacterID() const { return _character->id; }
 
 const OwnedPiece* PendingLoadout::PieceIn(Slot slot) const {
   const auto found = _pieces.find(slot);
@@ -81,7 +87,10 @@ bool PendingLoadout::CanEquipment(const OwnedPiece& piece) const {
     LogError(fmt::format("{0} is null : {0}ID = {1}", KindName(piece.type), piece.masterID));
     return false;
   }
-  if (piece.type != EEquipmentType::WEAPON) return ExStructCharacter::IsSex(*_character, row->sexCap);
+  if (piece.type != EEquipmentType::WEAPON) {
+    // A piece for one sex only cannot be checked against a character that the master data lacks.
+    return _character ? ExStructCharacter::IsSex(*_character, row->sexCap) : row->sexCap == 0;
+  }
   // A job's default weapon has no picture, and always counts without being worn.
   return row->illustID > 0 && row->weaponType == _weaponType;
 }

@@ -39,11 +39,13 @@ class PendingLoadout {
   };
 
   PendingLoadout() = default;
-  /// Starts from what the character wears. Throws if the master data lacks it, its job or its slot counts.
+  /// Starts from what the character wears. A character, job or slot count that the master data lacks is logged, and the
+  /// loadout does without it.
   explicit PendingLoadout(int characterID);
 
-  const StructCharacter& Character() const { return *_character; }
-  int CharacterID() const;
+  /// Null when the master data lacks the character.
+  const StructCharacter* Character() const { return _character; }
+  int CharacterID() const { return _characterID; }
   int WeaponType() const { return _weaponType; }
   /// The weapon's, the armour's, then the accessories'.
   const std::vector<Slot>& Slots() const { return _slots; }
@@ -70,6 +72,7 @@ class PendingLoadout {
   bool IsWornOnceElsewhere(const OwnedPiece& piece, Slot slot) const;
   bool IsWornAlready(const OwnedPiece& piece, Slot slot) const;
 
+  int _characterID = 0;
   const StructCharacter* _character = nullptr;
   int _weaponType = 0;
   std::vector<Slot> _slots;

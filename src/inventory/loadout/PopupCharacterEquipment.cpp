@@ -54,7 +54,9 @@ void PopupCharacterEquipment::Init(int characterID, Action<> CloseAction) {
   _loadout = PendingLoadout(characterID);
   _scrollObjectPool->Init(SCROLL_ITEM_SIZE, 1, "PartsCharacterEquipmentSelectIcon", false);
   _oldScrollBarValue.clear();
-  _charaIcon->SetSprite(AssetManager::LoadCharacterIconBreast(_loadout.Character().illust_id, 1));
+  const StructCharacter* character = _loadout.Character();
+  _charaIcon->SetActive(character != nullptr);
+  if (character) _charaIcon->SetSprite(AssetManager::LoadCharacterIconBreast(character->illust_id, 1));
   UpdateCharacterDetailData();
   InitEquipmentIcon();
 }
