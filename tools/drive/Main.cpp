@@ -33,3 +33,8 @@ int main(int argc, char** argv) {
     return failure ? 1 : 0;
   });
 }
+
+// The message bus library keeps a buffer from its first connection until the process ends. Only the system's
+// libraries are named here, so that a leak of our own still fails a journey.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
