@@ -53,6 +53,8 @@ class GuildTopUtils {
   static void CallUserAgreeInviteRequestButton(std::string_view guildName, int guildID);
   /// Closes the settings, search and invitation popups, which show the old guild, and shows the guild joined.
   static void ShowJoinedGuild();
+  /// A player's name on a card; one of more than eight letters is set closer together, to keep its size.
+  static void SetUserName(Text& text, std::string_view name);
 
   /// A titled row of choice buttons, made from a template button. It belongs to the part that binds it.
   struct SelectButtonGroup {

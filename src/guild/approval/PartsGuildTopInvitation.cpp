@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "engine/Ui.h"
 #include "engine/text/Text.h"
+#include "guild/GuildTopUtils.h"
 #include "guild/top/GuildTopView.h"
 #include "home/profile/PartsPlayerFaceIcon.h"
 #include "net/APIManager.h"
@@ -38,7 +39,7 @@ void PartsGuildTopInvitation::Bind(Binder& children) {
 }
 
 void PartsGuildTopInvitation::Init(const API::EventGuildRecruit::JoinRequest& joinRequest, Action<> selectAction) {
-  _userName->SetText(joinRequest.name);
+  GuildTopUtils::SetUserName(*_userName, joinRequest.name);
   _totalPower->SetText("総戦力 : " + std::to_string(joinRequest.total_power));
   _lastLoginText->SetText(joinRequest.last_login);
   if (!_partsPlayerFaceIcon)

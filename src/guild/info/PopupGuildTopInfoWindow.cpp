@@ -29,6 +29,12 @@ constexpr Color NOT_ENTERED = Color::Bytes(128, 128, 128);
 
 using enum EGuildPostCategory;
 
+/// An entry window by the time that it opens; a time that cannot be read is shown as it is stored.
+std::string SlotLabel(const StructGvgEntry& entry) {
+  const auto begin = DateTime::TryParse(entry.begin_at);
+  return begin ? begin->ToString("HH:mm") + "~" : std::string(entry.begin_at);
+}
+
 API::EventGuildIndex& Current() { return GuildTopView::guildTopIndexParamData(); }
 
 void OpenNameSettings(Action<> updateAction) {
@@ -138,7 +144,7 @@ void PopupGuildTopInfoWindow::TimeBase::Init(const Object& owner, Action<> joinS
     }
     const Ref<Image> slot = Clone(*timeBase, *timeBase->GetNode().Parent());
     slot->GetNode().SetName("timeSlot" + std::to_string(i + 1));
-    slot->GetNode().Find("ValueText")->GetComponent<Text>()->SetText(rows[i]->begin_at);
+    slot->GetNode().Find("ValueText")->GetComponent<Text>()->SetText(SlotLabel(*rows[i]));
     timeBaseList.push_back(slot);
   }
   const API::guild_recruit& recruit = Current().guild_recruit;

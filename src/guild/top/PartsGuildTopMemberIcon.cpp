@@ -9,6 +9,7 @@
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
+#include "guild/GuildTopUtils.h"
 #include "home/profile/PopupProfile.h"
 #include "master/DBManager.h"
 #include "ui/ColorUtils.h"
@@ -54,7 +55,7 @@ void PartsGuildTopMemberIcon::Init(const API::EventGuildIndex::GuildMember& memb
   _characterImage->SetActive(character != nullptr);
   if (character) _characterImage->SetSprite(AssetManager::LoadCharacterIconFace(character->illust_id, 1));
   _totalPowerValue->SetText(std::to_string(memberData.total_power));
-  _userName->SetText(memberData.name);
+  GuildTopUtils::SetUserName(*_userName, memberData.name);
   _lastLoginText->SetText(memberData.last_login);
   const int userID = memberData.user_id;
   _charaMask->SetOnClick(this, [userID] { PopupProfile::Open(userID); });
