@@ -21,10 +21,27 @@ void SetState(Call& call, int requestID, State state) {
   call.account.FindOrAdd(REQUESTS, {{"id", requestID}})["status"] = static_cast<int>(state);
 }
 
-/// An accepted quest request is achieved once its quest has been cleared. Expeditions report back by themselves.
+/// How far the player has explored an expedition: the progress of all its squares together.
+int ExploredOf(const Call& call, int expeditionID) {
+  const Json& records = call.account["expeditions"];
+  if (!records.is_array()) return 0;
+  int explored = 0;
+  for (const Json& record : records) {
+    if (record.at("id") != expeditionID) continue;
+    for (const Json& square : record.value("squares", Json::array())) explored += SafeLoad<int>(square, "progress");
+  }
+  return explored;
+}
+
+/// An accepted quest request is achieved once its quest has been cleared; an expedition request once a party has
+/// explored more of its expedition than there was when it was accepted.
 bool IsAchieved(const Call& call, const Json& request) {
-  if (request.at("bar_class_id") != QUEST_REQUEST) return false;
-  const Json* record = FindRow(call.account.Table("quest_records"), {{"quest_id", request.at("bar_class_value")}});
+  const int target = request.at("bar_class_value");
+  if (request.at("bar_class_id") != QUEST_REQUEST) {
+    const Json* stored = FindRow(call.account.Table(REQUESTS), {{"id", request.at("id")}});
+    return stored && ExploredOf(call, target) > SafeLoad<int>(*stored, "explored_at_accept");
+  }
+  const Json* record = FindRow(call.account.Table("quest_records"), {{"quest_id", target}});
   return record && SafeLoad<int>(*record, "clear_count") > 0;
 }
 
@@ -47,6 +64,10 @@ const Json& RequestedOne(Call& call, State expected, const char* refusal) {
 void AcceptRequest(Call& call) {
   const Json& request = RequestedOne(call, State::CAN_ACCEPT, "この依頼は受諾できません。");
   SetState(call, request.at("id"), State::NOT_CLEARED);
+  if (request.at("bar_class_id") != QUEST_REQUEST) {
+    call.account.FindOrAdd(REQUESTS, {{"id", request.at("id")}})["explored_at_accept"] =
+        ExploredOf(call, request.at("bar_class_value"));
+  }
 }
 
 void ReceiveReward(Call& call) {
