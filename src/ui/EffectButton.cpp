@@ -55,6 +55,7 @@ void EffectButton::OnDisable() {
   ScaleTo(1);
   _press.Complete();
   SetColorImageChildList(Colors().normal);
+  TintChildren(Colors().normal);
 }
 
 void EffectButton::SetInteractable(bool interactable) {
@@ -103,6 +104,19 @@ void EffectButton::SetColorImageChildList(Color color) {
   }
 }
 
+void EffectButton::SetTintsChildren(bool tints) {
+  if (_tintsChildren == tints) return;
+  TintChildren(Color());
+  _tintsChildren = tints;
+}
+
+void EffectButton::TintChildren(Color tint) const {
+  if (!_tintsChildren) return;
+  for (Image* image : GetNode().GetComponentsInChildren<Image>()) {
+    if (TargetGraphic() != image) image->SetStateTint(tint);
+  }
+}
+
 void EffectButton::ScaleTo(float factor) {
   if (effecType == EffectType::NONE) return;
   _press.Kill();
@@ -116,6 +130,7 @@ void EffectButton::OnPointerDown(const PointerEvent& event) {
   ScaleTo(effecType == EffectType::Expand ? EXPANDED : SHRUNK);
   if (!IsInteractable()) return;
   SetColorImageChildList(Colors().pressed);
+  TintChildren(Colors().pressed);
   if (!onHoldDown && !onLongPress) return;
   _hold.Stop();
   _hold = StartTask(Hold());
@@ -138,6 +153,7 @@ void EffectButton::OnPointerUp(const PointerEvent& event) {
   ScaleTo(1);
   if (!IsInteractable()) return;
   SetColorImageChildList(Colors().normal);
+  TintChildren(Colors().normal);
   onExit();
   if (_isExit && !isPointerExit) {
     Play(UiSound::CANCEL);
@@ -157,6 +173,7 @@ void EffectButton::OnPointerExit(const PointerEvent& event) {
   ScaleTo(1);
   if (_isDown && IsInteractable()) {
     SetColorImageChildList(Colors().normal);
+    TintChildren(Colors().normal);
     Play(UiSound::CANCEL);
   }
   onExit();

@@ -50,6 +50,8 @@ class EffectButton : public Button {
   Ref<Image> MainTex() const;
   Ref<Image> GetChildImage(std::string_view key) const;
   void SetColorImageChildList(Color color);
+  /// While on, a press also darkens every picture under the button besides its target, over their own colours.
+  void SetTintsChildren(bool tints);
 
   void Configure(Attributes& attributes) override;
   void Bind(Binder& children) override;
@@ -68,6 +70,7 @@ class EffectButton : public Button {
 
   Task Hold();
   void ScaleTo(float factor);
+  void TintChildren(Color tint) const;
   const LabelColors& NormalLabelColors();
 
   std::string _buttonTextId;
@@ -78,6 +81,7 @@ class EffectButton : public Button {
 
   TaskHandle _hold;
   Tween _press;
+  bool _tintsChildren = false;
   bool _isDown = false;
   bool _isExit = false;
 };

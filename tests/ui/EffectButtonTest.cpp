@@ -1,5 +1,6 @@
 #include "ui/EffectButton.h"
 
+#include "engine/draw/Image.h"
 #include "engine/text/Text.h"
 #include "tests/support/TouchFixture.h"
 #include "ui/CircleButton.h"
@@ -75,6 +76,33 @@ TEST_F(EffectButtonTest, DisabledItGreysItsLabelAndOutlineUntilEnabled) {
   button.SetInteractable(true);
   EXPECT_EQ(label.GetColor(), Color::BLACK);
   EXPECT_EQ(label.Outlines()[0].color, (Color{1, 1, 0, 1}));
+}
+
+// A switch whose look changes moves what a press darkens: its face alone, or the whole of it over its own colours.
+TEST_F(EffectButtonTest, APressDarkensTheTargetAndWhenAskedTheOtherPicturesOverTheirColours) {
+  EffectButton& button = Make(R"(sprite="Skin/pill")");
+  Image& base = *button.MainTex();
+  auto& cover = Build<Image>(R"(<image sprite="Skin/pill" size="90"/>)");
+  cover.GetNode().SetParent(button.GetNode());
+  cover.SetColor(Color::BLACK);
+  const auto tints = [&] {
+    Press();
+    StepSeconds(0.3);
+    const auto pressed = std::pair(base.StateTint(), cover.StateTint());
+    Release();
+    StepSeconds(0.3);
+    EXPECT_EQ(std::pair(base.StateTint(), cover.StateTint()), std::pair(Color(), Color()));
+    return pressed;
+  };
+  const Color pressed = button.Colors().pressed;
+
+  button.SetTargetGraphic(&cover);
+  EXPECT_EQ(tints(), std::pair(Color(), pressed));
+  button.SetTargetGraphic(&base);
+  button.SetTintsChildren(true);
+  EXPECT_EQ(tints(), std::pair(pressed, pressed));
+  EXPECT_EQ(cover.GetColor(), Color::BLACK);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EffectButtonTest, RoundAndDiamondButtonsTakeOnlyTouchesInTheirShape) {

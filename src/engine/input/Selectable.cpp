@@ -14,6 +14,14 @@ void Selectable::SetColors(const ColorStates& colors) {
   ShowState();
 }
 
+void Selectable::SetTargetGraphic(const Ref<Graphic>& graphic) {
+  if (_targetGraphic == graphic) return;
+  _tintTween.Kill();
+  if (_targetGraphic) _targetGraphic->SetStateTint(Color());
+  _targetGraphic = graphic;
+  ShowTint(_tint);
+}
+
 void Selectable::Configure(Attributes& attributes) {
   attributes("interactable", _interactable)("targetGraphic", _targetGraphicId);
   attributes("normalColor", _colors.normal)("highlightedColor", _colors.highlighted);

@@ -31,6 +31,8 @@ class Selectable : public Component, public PointerHandler {
   const ColorStates& Colors() const { return _colors; }
   void SetColors(const ColorStates& colors);
   const Ref<Graphic>& TargetGraphic() const { return _targetGraphic; }
+  /// Gives the state colours to another picture, and the one before its plain look back.
+  void SetTargetGraphic(const Ref<Graphic>& graphic);
 
   void Configure(Attributes& attributes) override;
   void Bind(Binder& children) override;

@@ -39,6 +39,9 @@ std::vector<API::user_item_sign> StockCopy() {
 }  // namespace
 
 void PopupTownSelectSign::ChangeViewButton::ChangeColor(bool isAchieveOn) {
+  // Lit, the whole switch answers a press; unlit, only its pale face, which is what the player sees of it.
+  _buttonObj->SetTargetGraphic(isAchieveOn ? Ref<Graphic>(_buttonBase) : Ref<Graphic>(_buttonCover));
+  _buttonObj->SetTintsChildren(isAchieveOn);
   _buttonCover->SetColor(isAchieveOn ? ColorUtils::TextDarkBrownColor : Color());
   _buttonBase->SetColor(isAchieveOn ? Color() : ColorUtils::TextDarkBrownColor);
   _changeViewText->SetColor(isAchieveOn ? Color() : ColorUtils::TextDarkBrownColor);
