@@ -154,6 +154,17 @@ Merge GvgPartyContents(int unitId, int partyId) {
   };
 }
 
+Merge GvgPartySkills(int unitId, int partyId, bool isActive) {
+  return [unitId, partyId, isActive](const Json& reply) {
+    if (isActive) {
+      Player().remove_user_gvg_party_active_skill(unitId, partyId);
+    } else {
+      Player().remove_user_gvg_party_passive_skill(unitId, partyId);
+    }
+    Records(reply);
+  };
+}
+
 Merge GvgPartyReleased(int unitId, int partyId) {
   return [unitId, partyId](const Json& reply) {
     RemoveGvgPartyContents(unitId, partyId);

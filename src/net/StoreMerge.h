@@ -42,6 +42,8 @@ Merge GvgUnitSelected(int unitId, int partyId);
 Merge GvgUnitReplaced(int unitId);
 /// A list of members or skills in the reply is the party's whole list, also when it is empty.
 Merge GvgPartyContents(int unitId, int partyId);
+/// The party's active (or passive) skills are those that the reply lists, and none when it lists none.
+Merge GvgPartySkills(int unitId, int partyId, bool isActive);
 /// The party has no members or skills any more, whatever the reply lists.
 Merge GvgPartyReleased(int unitId, int partyId);
 /// The parties, with their members and skills, are gone.

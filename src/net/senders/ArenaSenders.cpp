@@ -81,23 +81,27 @@ APIRequest& APIManager::SendGuildBattlePartySetAutoApi(int unitId, int partyId, 
 APIRequest& APIManager::SendGuildBattlePartySetActiveSkillApi(int unitId, int partyId, const Ids& skillIds,
                                                               const Ids& characterIds) {
   return Call("/guild_battle_party/set_active_skill",
-              {{"unit_id", unitId}, {"party_id", partyId}, {"skill_ids", skillIds}, {"character_ids", characterIds}});
+              {{"unit_id", unitId}, {"party_id", partyId}, {"skill_ids", skillIds}, {"character_ids", characterIds}},
+              StoreMerge::GvgPartySkills(unitId, partyId, true));
 }
 
 APIRequest& APIManager::SendGuildBattlePartySetActiveSkillAutoApi(int unitId, int partyId, int activeSkillType) {
   return Call("/guild_battle_party/set_active_skill_auto",
-              {{"unit_id", unitId}, {"party_id", partyId}, {"active_skill_type", activeSkillType}});
+              {{"unit_id", unitId}, {"party_id", partyId}, {"active_skill_type", activeSkillType}},
+              StoreMerge::Nothing);
 }
 
 APIRequest& APIManager::SendGuildBattlePartySetPassiveSkillApi(int unitId, int partyId, const Ids& skillIds,
                                                                const Ids& characterIds) {
   return Call("/guild_battle_party/set_passive_skill",
-              {{"unit_id", unitId}, {"party_id", partyId}, {"skill_ids", skillIds}, {"character_ids", characterIds}});
+              {{"unit_id", unitId}, {"party_id", partyId}, {"skill_ids", skillIds}, {"character_ids", characterIds}},
+              StoreMerge::GvgPartySkills(unitId, partyId, false));
 }
 
 APIRequest& APIManager::SendGuildBattlePartySetPassiveSkillAutoApi(int unitId, int partyId, int passiveSkillType) {
   return Call("/guild_battle_party/set_passive_skill_auto",
-              {{"unit_id", unitId}, {"party_id", partyId}, {"passive_skill_type", passiveSkillType}});
+              {{"unit_id", unitId}, {"party_id", partyId}, {"passive_skill_type", passiveSkillType}},
+              StoreMerge::Nothing);
 }
 
 }  // namespace VL::API
