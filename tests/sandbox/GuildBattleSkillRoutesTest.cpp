@@ -71,5 +71,23 @@ TEST_F(GuildBattleSkillRoutes, PassiveSkillsCountOnePlaceForEachMember) {
   EXPECT_EQ(stored[2]->slot_no, 3);
 }
 
+TEST_F(GuildBattleSkillRoutes, TheAutomaticChoiceOnlyProposes) {
+  const auto before = StoredActive();
+  const Json attack = Ask(api().SendGuildBattlePartySetActiveSkillAutoApi(1, 1, 2));
+  ASSERT_TRUE(attack.is_object());
+  const auto skills = SafeLoad<std::vector<int>>(attack, "active_skill_ids");
+  const auto holders = SafeLoad<std::vector<int>>(attack, "active_skill_character_ids");
+  ASSERT_EQ(skills.size(), holders.size());
+  EXPECT_EQ(std::set(skills.begin(), skills.end()).size(), 4u) << "as many skills as the leader allows";
+  EXPECT_EQ(std::count(skills.begin(), skills.end(), 140121), 2) << "with both members who bring it";
+  EXPECT_EQ(StoredActive(), before);
+  // What it proposes can be saved as it is.
+  EXPECT_TRUE(SetActive(skills, holders).is_object());
+
+  const Json passive = Ask(api().SendGuildBattlePartySetPassiveSkillAutoApi(1, 2, 1));
+  EXPECT_EQ(SafeLoad<JsonList>(passive, "passive_skill_ids")->size(), 3u) << "every passive skill of party 2";
+  EXPECT_TRUE(Ask(api().SendGuildBattlePartySetActiveSkillAutoApi(1, 1, 5)).is_null());
+}
+
 }  // namespace
 }  // namespace VL

@@ -1,11 +1,17 @@
 #include <algorithm>
 #include <set>
 
+#include "master/Enums.h"
 #include "sandbox/server/ArenaParties.h"
 #include "sandbox/server/Routes.h"
 
 namespace VL::Sandbox {
 namespace {
+
+constexpr int AUTO_TYPES = 4;
+
+/// What the automatic choice puts first: the four captions of the client's choice popup, in their order.
+enum class Emphasis { Balance = 1, Physical = 2, Recovery = 3, Support = 4 };
 
 /// One party and the pieces of the account and master data that its skills are checked against.
 struct PartySkills {
@@ -24,6 +30,55 @@ struct PartySkills {
   const ArenaParties::Limits limits;
   const std::vector<int> members;
 };
+
+/// A skill that a member has learnt, with the facts by which the automatic choice ranks it.
+struct Learnt {
+  int skillId = 0;
+  int characterId = 0;
+  int score = 0;
+};
+
+Emphasis EmphasisOf(const Call& call, const char* field) {
+  const int type = call.request.Int(field);
+  if (type < 1 || type > AUTO_TYPES) Refuse("自動編成の種類が正しくありません。");
+  return static_cast<Emphasis>(type);
+}
+
+int ActiveScore(const Json& row, int level, Emphasis emphasis) {
+  // The icon says what a skill does: 1 to 3 strike, 4 and 5 heal or revive, the rest strengthen and weaken.
+  const int icon = row.value("icon_id", 0);
+  const bool fits = (emphasis == Emphasis::Physical && icon >= 1 && icon <= 3) ||
+                    (emphasis == Emphasis::Recovery && (icon == 4 || icon == 5)) ||
+                    (emphasis == Emphasis::Support && icon >= 6);
+  return level + (fits ? 100 : 0);
+}
+
+int PassiveScore(const Json& row, const Json& level, Emphasis emphasis) {
+  const auto rate = [&](int n) { return level.value("skill_rate_" + std::to_string(n), 0); };
+  const bool everyone = row.value("target_type", 0) == static_cast<int>(EEquipmentTarget::ALL);
+  switch (emphasis) {
+    case Emphasis::Physical: return rate(1) * 10 + rate(2);
+    case Emphasis::Recovery: return (rate(2) + rate(4)) * 10;
+    case Emphasis::Support: return (everyone ? 100 : 0) + rate(2) + rate(4);
+    case Emphasis::Balance: break;
+  }
+  return rate(1) + rate(2) + rate(3) + rate(4);
+}
+
+/// Best first; among equals, the members' order and then the order in which they learnt them.
+void Rank(std::vector<Learnt>& skills) {
+  std::ranges::stable_sort(skills, [](const Learnt& a, const Learnt& b) { return a.score > b.score; });
+}
+
+void ReplyChoice(Call& call, const char* prefix, const std::vector<Learnt>& chosen) {
+  Json skillIds = Json::array(), characterIds = Json::array();
+  for (const Learnt& skill : chosen) {
+    skillIds.push_back(skill.skillId);
+    characterIds.push_back(skill.characterId);
+  }
+  call.reply[std::string(prefix) + "_skill_ids"] = std::move(skillIds);
+  call.reply[std::string(prefix) + "_skill_character_ids"] = std::move(characterIds);
+}
 
 /// Checks one list of skills against the party: every pair is a member's learnt skill, listed once, of the party's
 /// side when `sameRole`.
@@ -68,9 +123,61 @@ void SetPassiveSkill(Call& call) {
   parties.Reply(ArenaParties::PASSIVE_SKILL_TABLE, ArenaParties::PASSIVE_SKILL_KEY, party.unitId, party.partyId);
 }
 
+/// Proposes the best active skills of the party's side. The party keeps its skills until the player saves a list.
+void SetActiveSkillAuto(Call& call) {
+  ArenaParties parties(call);
+  const PartySkills party(call, parties);
+  const Emphasis emphasis = EmphasisOf(call, "active_skill_type");
+  std::vector<Learnt> skills;
+  for (const int member : party.members) {
+    for (const Json& learnt : SelectRows(call.account.Table("user_character_skill_gvg"), {{"character_id", member}})) {
+      const Json* row = call.master.Find("m_skill_gvg", learnt.at("skill_id").get<int>());
+      if (!row || row->value("role", 0) != party.party.at("role")) continue;
+      skills.push_back({learnt.at("skill_id"), member, ActiveScore(*row, learnt.at("lv"), emphasis)});
+    }
+  }
+  Rank(skills);
+  // Each skill chosen comes with every member who brings it, as when the player picks it.
+  std::vector<int> picked;
+  for (const Learnt& skill : skills) {
+    if (std::ssize(picked) == party.limits.activeSkills) break;
+    if (std::ranges::find(picked, skill.skillId) == picked.end()) picked.push_back(skill.skillId);
+  }
+  std::vector<Learnt> chosen;
+  for (const int skillId : picked) {
+    for (const Learnt& skill : skills) {
+      if (skill.skillId == skillId) chosen.push_back(skill);
+    }
+  }
+  ReplyChoice(call, "active", chosen);
+}
+
+void SetPassiveSkillAuto(Call& call) {
+  ArenaParties parties(call);
+  const PartySkills party(call, parties);
+  const Emphasis emphasis = EmphasisOf(call, "passive_skill_type");
+  std::vector<Learnt> skills;
+  for (const int member : party.members) {
+    const Json learnts = SelectRows(call.account.Table("user_character_skill_gvg_passive"), {{"character_id", member}});
+    for (const Json& learnt : learnts) {
+      const int skillId = learnt.at("skill_id");
+      const Json* row = call.master.Find("m_skill_gvg_passive", skillId);
+      const Json* level =
+          call.master.Find("m_skill_gvg_passive_lv", {{"skill_gvg_passive_id", skillId}, {"level", learnt.at("lv")}});
+      if (!row || !level) continue;
+      skills.push_back({skillId, member, PassiveScore(*row, *level, emphasis)});
+    }
+  }
+  Rank(skills);
+  if (std::ssize(skills) > party.limits.passiveSkills) skills.resize(party.limits.passiveSkills);
+  ReplyChoice(call, "passive", skills);
+}
+
 const Routes ROUTES = {
     {"/guild_battle_party/set_active_skill", SetActiveSkill},
+    {"/guild_battle_party/set_active_skill_auto", SetActiveSkillAuto},
     {"/guild_battle_party/set_passive_skill", SetPassiveSkill},
+    {"/guild_battle_party/set_passive_skill_auto", SetPassiveSkillAuto},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "arena/organize/PopupOrganizeGuildDynamis.h"
 #include "arena/organize/PopupOrganizeGuildRegular.h"
 #include "arena/skill/PartsGvgSkillSlots.h"
+#include "arena/skill/PopupOrganizeGuildSkill.h"
 #include "assets/AssetManager.h"
 #include "assets/AssetPaths.h"
 #include "base/Log.h"
@@ -334,16 +335,30 @@ void PopupOrganizeGuildTop::OpenOrganizeGuildReguler() {
 }
 
 void PopupOrganizeGuildTop::OpenOrganizeGuildActiveSkill() {
-  Log("the skill selection is not open yet");
+  OpenSkills(ESkillUseful::GVG);
   OpenUnreadHelp();
 }
 
-void PopupOrganizeGuildTop::OpenSkills(ESkillUseful) {
+void PopupOrganizeGuildTop::OpenSkills(ESkillUseful useful) {
   if (_memberDB.empty()) {
     PopupDialogSmall::Tell("ERROR", "レギュラーキャラを選択してください");
     return;
   }
-  Log("the skill selection is not open yet");
+  const bool isActive = useful == ESkillUseful::GVG;
+  const Ref<PopupOrganizeGuildSkill> popup = PopupOrganizeGuildSkill::Create();
+  popup->Init(useful, _partyDB, _memberDB, isActive ? _activeSkillDB : _passiveSkillDB,
+              isActive ? _activeSkillNum : _passiveSkillNum, {popup, [popup] { popup->CallClosePopup(); }},
+              {this, [this, popup, isActive](const SkillList& chosen) {
+                 if (isActive) {
+                   _activeSkillDB = chosen;
+                   SetActiveSkills();
+                 } else {
+                   _passiveSkillDB = chosen;
+                   SetPassiveSkills();
+                 }
+                 if (popup) popup->CallClosePopup();
+               }});
+  popup->CallOpenPopup();
 }
 
 void PopupOrganizeGuildTop::OpenSkillInformation() { Log("the skill information is not open yet"); }

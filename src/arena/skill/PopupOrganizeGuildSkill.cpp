@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "arena/organize/PopupOrganizeGuildSelectAuto.h"
 #include "arena/skill/GvgSkillSlot.h"
 #include "arena/skill/PartsGvgActiveSkill.h"
 #include "arena/skill/PartsGvgPassiveSkill.h"
@@ -412,8 +413,23 @@ void PopupOrganizeGuildSkill::Disband() {
 }
 
 void PopupOrganizeGuildSkill::Auto() {
+  using SelectType = PopupOrganizeGuildSelectAuto::SelectType;
   if (_skillUseful != ESkillUseful::GVG && _skillUseful != ESkillUseful::PASSIVE) return;
-  Log("the automatic choice of skills opens with the party's automatic selection");
+  const bool isGvg = _skillUseful == ESkillUseful::GVG;
+  const Ref<PopupOrganizeGuildSelectAuto> popup = PopupOrganizeGuildSelectAuto::Create();
+  popup->Init(isGvg ? SelectType::ActiveSkill : SelectType::PassiveSkill,
+              {this, [this, popup, isGvg](int type) {
+                 APIManager& api = APIManager::Inst();
+                 const int unitId = _partyDB->unit_id, partyId = _partyDB->party_id;
+                 APIRequest& request = isGvg ? api.SendGuildBattlePartySetActiveSkillAutoApi(unitId, partyId, type)
+                                             : api.SendGuildBattlePartySetPassiveSkillAutoApi(unitId, partyId, type);
+                 // The proposal is only shown: the party keeps its skills until OK sends the list again.
+                 request.Then(this, [this, popup](const Json& reply) {
+                   OnAutoChoice(reply);
+                   if (popup) popup->CloseAndDestroy();
+                 });
+               }});
+  popup->CallOpenPopup();
 }
 
 void PopupOrganizeGuildSkill::OnAutoChoice(const Json& reply) {
