@@ -12,6 +12,7 @@
 #include "arena/organize/PopupOrganizeGuildRegular.h"
 #include "arena/skill/PartsGvgSkillSlots.h"
 #include "arena/skill/PopupOrganizeGuildSkill.h"
+#include "arena/skill/PopupSkillInformation.h"
 #include "assets/AssetManager.h"
 #include "assets/AssetPaths.h"
 #include "base/Log.h"
@@ -361,7 +362,11 @@ void PopupOrganizeGuildTop::OpenSkills(ESkillUseful useful) {
   popup->CallOpenPopup();
 }
 
-void PopupOrganizeGuildTop::OpenSkillInformation() { Log("the skill information is not open yet"); }
+void PopupOrganizeGuildTop::OpenSkillInformation() {
+  const Ref<PopupSkillInformation> popup = PopupSkillInformation::Create();
+  popup->Init(_partyDB->dynamis_character_id, _partyDB->unit_id, _partyDB->party_id);
+  popup->CallOpenPopup();
+}
 
 void PopupOrganizeGuildTop::OpenSide() {
   const Ref<PopupGuildSideSelect> popup = PopupGuildSideSelect::Create();
