@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
+#include "net/replies/GuildRecords.h"
 
 namespace VL {
 
@@ -33,6 +34,9 @@ struct Request {
   int userID = 0;
   /// The arena join settings report the guild's rank and its three entry flags, once the server has them.
   Action<int, bool, bool, bool> joinSettingAction = {};
+  /// The entry flags that the arena join settings start from and change as they are toggled, and the guild's rank.
+  API::ArenaEntries* guildRecruit = nullptr;
+  int guildRank = 0;
 };
 
 using Function = void (*)(const Request&);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/DictionaryExtension.h"
+#include "sandbox/server/ArenaWorld.h"
 #include "sandbox/server/Gifts.h"
 #include "sandbox/server/News.h"
 #include "sandbox/server/Rewards.h"
@@ -63,7 +64,7 @@ void Index(Call& call) {
   call.reply["login_bonuses"] = GrantLoginBonuses(call);
   call.reply["badges"] = {{"information", HasFreshNews(call)}, {"present_box", !WaitingGifts(call).empty()}};
   call.reply["is_first"] = std::exchange(call.account["has_visited_home"], true) != true;
-  if (const Json& arena = std::as_const(call.account)["arena"]; arena.is_object()) call.reply.update(arena);
+  call.reply.update(ArenaWorld::Schedule(call));
 }
 
 // Every `threshold` points make a small book, and every `exp_small_limit` of those a large one. The rest stays.

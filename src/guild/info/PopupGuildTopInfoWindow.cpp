@@ -164,8 +164,12 @@ void PopupGuildTopInfoWindow::TimeBase::Init(const Object& owner, Action<> joinS
         joinSettingCB();
         updateRecruitButton(entry12 || entry21 || entry23);
       });
-  editButton->SetOnClick(
-      &owner, [update] { GuildOpeners::Open(GuildOpener::ArenaJoinSetting, {.joinSettingAction = update}); });
+  editButton->SetOnClick(&owner, [update] {
+    API::EventGuildIndex& guild = Current();
+    GuildOpeners::Open(
+        GuildOpener::ArenaJoinSetting,
+        {.joinSettingAction = update, .guildRecruit = &guild.guild_recruit, .guildRank = guild.guild.rank});
+  });
 }
 
 void PopupGuildTopInfoWindow::ConditionBase::Init(const Object& owner) {

@@ -1,0 +1,124 @@
+#include "sandbox/server/ArenaWorld.h"
+
+#include <algorithm>
+
+#include "base/DictionaryExtension.h"
+#include "sandbox/server/GuildWorld.h"
+
+namespace VL::Sandbox::ArenaWorld {
+namespace {
+
+constexpr std::pair<int, const char*> ENTRY_FLAGS[] = {{12, "entry_12"}, {21, "entry_21"}, {23, "entry_23"}};
+constexpr int BEGINNER_RANK = 1;
+constexpr const char* GUILD_KEYS[] = {"strategy_comment", "guardians", "result_cache"};
+
+const Json& OwnGuild(const Call& call) {
+  static const Json NONE = Json::object();
+  const Json& guild = call.account["my_guild"];
+  return guild.is_object() ? guild : NONE;
+}
+
+int OwnGuildID(const Call& call) { return SafeLoad<int>(OwnGuild(call), "id"); }
+
+/// The window of an entry that begins on `day`; one that ends before it begins ends the next day.
+std::optional<std::pair<DateTime, DateTime>> WindowOn(const Call& call, int entryID, DateTime day) {
+  const Json* entry = call.master.Find("m_gvg_entry", entryID);
+  if (!entry) return std::nullopt;
+  const auto begin = DateTime::TryParse(entry->value("begin_at", ""));
+  const auto end = DateTime::TryParse(entry->value("end_at", ""));
+  if (!begin || !end) return std::nullopt;
+  DateTime from = day + begin->TimeOfDay(), to = day + end->TimeOfDay();
+  if (to <= from) to = to.AddDays(1);
+  return std::pair{from, to};
+}
+
+/// Guilds of the same mode meet: beginners one another, the others the rest. The same window of the same day always
+/// brings the same rival.
+int RivalFor(const Call& call, int entryID, DateTime day) {
+  const Json& own = OwnGuild(call);
+  const bool isBeginner = SafeLoad<int>(own, "rank") == BEGINNER_RANK;
+  std::vector<int> same, others;
+  for (const Json& guild : call.master.Rows("guilds")) {
+    const int id = guild.at("id");
+    if (id == OwnGuildID(call)) continue;
+    ((guild.at("rank") == BEGINNER_RANK) == isBeginner ? same : others).push_back(id);
+  }
+  const std::vector<int>& pool = same.empty() ? others : same;
+  if (pool.empty()) return 0;
+  const auto dayNumber = static_cast<size_t>(day.Ticks() / TimeSpan::TICKS_PER_DAY);
+  return pool[(dayNumber + static_cast<size_t>(entryID)) % pool.size()];
+}
+
+}  // namespace
+
+Json& State(Call& call) {
+  Json& state = call.account["arena"];
+  if (!state.is_object()) state = Json::object();
+  const int guildID = OwnGuildID(call);
+  if (state.value("guild_id", 0) != guildID) {
+    for (const char* key : GUILD_KEYS) state.erase(key);
+    state["guild_id"] = guildID;
+  }
+  return state;
+}
+
+std::vector<int> Entries(const Call& call) {
+  const Json& recruit = OwnGuild(call).value("recruit", Json::object());
+  std::vector<int> entries;
+  for (const auto& [id, flag] : ENTRY_FLAGS) {
+    const Json& value = recruit.value(flag, Json(false));
+    if (value == true || value == 1) entries.push_back(id);
+  }
+  return entries;
+}
+
+std::optional<Battle> CurrentBattle(const Call& call) {
+  if (OwnGuildID(call) == 0) return std::nullopt;
+  // Yesterday's window may still be tallied after midnight.
+  for (const DateTime day : {call.now.Date().AddDays(-1), call.now.Date()}) {
+    for (const int entryID : Entries(call)) {
+      const auto window = WindowOn(call, entryID, day);
+      if (!window) continue;
+      const auto [begin, end] = *window;
+      if (call.now < begin - MATCHING_LEAD || call.now >= end + TALLY_TIME) continue;
+      const int rival = RivalFor(call, entryID, day);
+      if (rival == 0) return std::nullopt;
+      const Status status = call.now < begin ? MATCHED : call.now < end ? IN_BATTLE : TALLYING;
+      const int matchID = std::stoi(day.ToString("yyMMdd")) * 100 + entryID;
+      return Battle{matchID, entryID, rival, begin, end, status};
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsLocked(const Call& call) {
+  const auto battle = CurrentBattle(call);
+  return battle && (battle->status == MATCHED || battle->status == IN_BATTLE);
+}
+
+Json Schedule(const Call& call) {
+  const auto battle = CurrentBattle(call);
+  Json schedule = {{"guild_battle_entries", Entries(call)},
+                   {"is_matching", battle.has_value()},
+                   {"is_battle_member", battle.has_value()}};
+  if (battle) {
+    schedule["battle_begin_at"] = battle->begin.ToString();
+    schedule["battle_end_at"] = battle->end.ToString();
+  }
+  return schedule;
+}
+
+Json& Guardians(Call& call) {
+  Json& guardians = State(call)["guardians"];
+  if (!guardians.is_array()) guardians = Json::array();
+  return guardians;
+}
+
+void AddBp(Call& call, int points) {
+  Json& state = State(call);
+  state["bp"] = state.value("bp", 0) + points;
+}
+
+void KeepResult(Call& call, Json record) { State(call)["result_cache"] = std::move(record); }
+
+}  // namespace VL::Sandbox::ArenaWorld

@@ -1,0 +1,174 @@
+// The arena preparation page: the guild's entries, its strategy message and the members' row requests.
+
+#include <algorithm>
+
+#include "base/Strings.h"
+#include "sandbox/server/ArenaWorld.h"
+#include "sandbox/server/GuildWorld.h"
+#include "sandbox/server/Records.h"
+#include "sandbox/server/Routes.h"
+
+namespace VL::Sandbox {
+namespace {
+
+using EGuildPostCategory::COMMAND_MESSAGE;
+using EGuildPostCategory::ENTRY;
+
+constexpr int MAX_STRATEGY_LENGTH = 300;
+constexpr int FRONT_ROW = 1;
+constexpr int BACK_ROW = 2;
+constexpr int BEGINNER_RANK = 1;
+constexpr int LOWEST_NORMAL_RANK = 2;
+constexpr const char* ENTRY_FLAGS[] = {"entry_12", "entry_21", "entry_23"};
+constexpr const char* ENTRY_FIELDS[] = {"entry_1", "entry_2", "entry_3"};
+
+Json GuildData(const Json& guild, const std::string& strategyComment) {
+  Json data = GuildWorld::Summary(guild);
+  data["strategy_comment"] = strategyComment;
+  return data;
+}
+
+/// The unit that the player has chosen for the arena, and the party of it that they lead.
+Json SelectedParty(Call& call) {
+  const Json* unit = call.account.Find("user_gvg_unit", {{"is_select", 1}});
+  if (!unit) return {{"unit_name", ""}, {"leader_character_id", 0}, {"total_power", 0}};
+  const int unitID = unit->at("unit_id"), partyID = unit->value("selected_party_id", 1);
+  const Json* party = call.account.Find("user_gvg_party", {{"unit_id", unitID}, {"party_id", partyID}});
+  const int leader = party ? party->value("dynamis_character_id", 0) : 0;
+  int power = leader != 0 && call.account.Find("user_character", {{"character_id", leader}}) ? Power(call, leader) : 0;
+  for (const Json& member :
+       SelectRows(call.account.Table("user_gvg_party_member"), {{"unit_id", unitID}, {"party_id", partyID}})) {
+    const int id = member.at("character_id");
+    if (call.account.Find("user_character", {{"character_id", id}})) power += Power(call, id);
+  }
+  return {{"unit_name", unit->value("name", "")}, {"leader_character_id", leader}, {"total_power", power}};
+}
+
+std::pair<int, int> RoleRequestCounts(const Json& guild) {
+  int front = 0, back = 0;
+  const auto count = [&](int request) {
+    if (request == FRONT_ROW) ++front;
+    if (request == BACK_ROW) ++back;
+  };
+  count(guild.value("my_role_request", 0));
+  for (const Json& member : guild.at("members")) count(member.value("role_request", 0));
+  return {front, back};
+}
+
+/// The rewards of the seasons under way.
+void AddRewards(Call& call) {
+  Json bpRewards = Json::array(), win = Json::array(), participation = Json::array(), banners = Json::array();
+  for (const Json& period : call.master.Rows("m_gvg_bp")) {
+    if (!call.IsOpen(period)) continue;
+    for (const Json& row : call.master.Where("m_gvg_bp_reward", "bp_id", period.at("id"))) bpRewards.push_back(row);
+  }
+  for (const Json& season : call.master.Rows("m_gvg")) {
+    if (!call.IsOpen(season)) continue;
+    for (Json row : call.master.Where("m_gvg_rank_win_reward", "reward_id", season.at("win_reward_id"))) {
+      row["active_member_num"] = 0;
+      win.push_back(std::move(row));
+    }
+    for (const Json& row :
+         call.master.Where("m_gvg_rank_participation_reward", "reward_id", season.at("participation_reward_id"))) {
+      participation.push_back(row);
+    }
+    if (season.value("event_banner_id", 0) != 0) banners.push_back(season.at("event_banner_id"));
+  }
+  // The reply is an ordered map, which moves its values as it grows.
+  call.reply["bp_rewards"] = std::move(bpRewards);
+  call.reply["rank_win_rewards"] = std::move(win);
+  call.reply["rank_participation_rewards"] = std::move(participation);
+  call.reply["banners"] = std::move(banners);
+}
+
+void Index(Call& call) {
+  const Json guild = GuildWorld::Own(call);
+  Json& state = ArenaWorld::State(call);
+  const auto battle = ArenaWorld::CurrentBattle(call);
+  Json& reply = call.reply;
+  reply.update(ArenaWorld::Schedule(call));
+  reply["guild_battle_status"] = battle ? battle->status : ArenaWorld::NO_OPPONENT;
+  reply["guild"] = GuildData(guild, state.value("strategy_comment", ""));
+  if (battle) {
+    const Json rival = GuildWorld::Find(call, battle->rivalID);
+    if (rival.is_object()) reply["rival_guild"] = GuildData(rival, "");
+  }
+  reply["guild_guardians"] = ArenaWorld::Guardians(call);
+  const auto [front, back] = RoleRequestCounts(guild);
+  reply["regular_request_count"] = front;
+  reply["support_request_count"] = back;
+  reply["role_request"] = guild.value("my_role_request", 0);
+  reply["party"] = SelectedParty(call);
+  reply["bp"] = state.value("bp", 0);
+  AddRewards(call);
+  reply["post_id"] = guild.value("my_post", 0);
+  // The record of a finished battle greets the player once.
+  if (!battle && state.contains("result_cache")) reply["battle_result_cache"] = state.at("result_cache");
+  state.erase("result_cache");
+}
+
+void RefuseWhileMatched(const Call& call) {
+  if (ArenaWorld::IsLocked(call)) Refuse("マッチング中は変更できません。");
+}
+
+/// A beginner guild keeps the rank that it had, to take it up again in the normal mode.
+int RankForMode(Json& guild, int mode) {
+  const int rank = guild.at("rank");
+  if (mode == ArenaWorld::BEGINNER_MODE) {
+    if (rank != BEGINNER_RANK) guild["normal_rank"] = rank;
+    return BEGINNER_RANK;
+  }
+  return rank == BEGINNER_RANK ? guild.value("normal_rank", LOWEST_NORMAL_RANK) : rank;
+}
+
+void DoEntry(Call& call) {
+  GuildWorld::RequireAuthority(call, ENTRY);
+  RefuseWhileMatched(call);
+  const int mode = call.request.Int("mode");
+  if (mode != ArenaWorld::BEGINNER_MODE && mode != ArenaWorld::NORMAL_MODE) Refuse("モードが正しくありません。");
+  std::vector<int> windows;
+  for (const Json& row : call.master.Rows("m_gvg_entry")) windows.push_back(row.at("id"));
+  std::ranges::sort(windows);
+
+  Json& guild = GuildWorld::Own(call);
+  Json& recruit = guild["recruit"];
+  for (size_t i = 0; i < std::size(ENTRY_FIELDS); ++i) {
+    const bool isEntered = call.request.Has(ENTRY_FIELDS[i]);
+    if (isEntered && (i >= windows.size() || call.request.Int(ENTRY_FIELDS[i]) != windows[i])) {
+      Refuse("エントリーできない時間帯です。");
+    }
+    recruit[ENTRY_FLAGS[i]] = isEntered;
+  }
+  const int rank = RankForMode(guild, mode);
+  guild["rank"] = rank;
+  // The mode is the player's choice, not a rise or fall to announce on the guild page.
+  guild["seen_rank"] = rank;
+  GuildWorld::Publish(call);
+  call.reply["rank"] = rank;
+}
+
+void Edit(Call& call) {
+  GuildWorld::RequireAuthority(call, COMMAND_MESSAGE);
+  const std::string& text = call.request.Text("strategy_comment");
+  if (Strings::Utf16Length(text) > MAX_STRATEGY_LENGTH) Refuse("作戦メッセージが長すぎます。");
+  ArenaWorld::State(call)["strategy_comment"] = text;
+}
+
+void RoleRequest(Call& call) {
+  RefuseWhileMatched(call);
+  const int role = call.request.Int("role");
+  if (role != FRONT_ROW && role != BACK_ROW) Refuse("希望を選んでください。");
+  Json& guild = GuildWorld::Own(call);
+  guild["my_role_request"] = role;
+  const auto [front, back] = RoleRequestCounts(guild);
+  call.reply["regular_request_count"] = front;
+  call.reply["support_request_count"] = back;
+}
+
+const Routes ROUTES = {{"/guild_battle/index", Index},
+                       {"/guild_battle/do_entry", DoEntry},
+                       {"/guild_battle/edit", Edit},
+                       {"/guild_battle/role_request", RoleRequest}};
+
+}  // namespace
+}  // namespace VL::Sandbox
