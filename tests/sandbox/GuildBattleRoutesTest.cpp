@@ -104,7 +104,7 @@ TEST_F(NewPlayerGuildBattleRoutes, AGuildWithoutEntriesIsNeverMatched) {
   const Json arena = Arena();
   EXPECT_EQ(arena.at("guild_battle_entries"), Json::array());
   EXPECT_EQ(arena.at("guild").at("strategy_comment"), "");
-  EXPECT_EQ(arena.at("party").at("unit_name"), "");
+  EXPECT_EQ(arena.at("party").at("unit_name"), "") << "no unit chosen";
   WaitUntil(12, 5);
   EXPECT_EQ(Arena().at("guild_battle_status"), 0);
 }

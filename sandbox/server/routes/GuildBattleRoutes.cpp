@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Strings.h"
+#include "sandbox/server/ArenaParties.h"
 #include "sandbox/server/ArenaWorld.h"
 #include "sandbox/server/GuildWorld.h"
 #include "sandbox/server/Records.h"
@@ -30,18 +31,19 @@ Json GuildData(const Json& guild, const std::string& strategyComment) {
 
 /// The unit that the player has chosen for the arena, and the party of it that they lead.
 Json SelectedParty(Call& call) {
-  const Json* unit = call.account.Find("user_gvg_unit", {{"is_select", 1}});
-  if (!unit) return {{"unit_name", ""}, {"leader_character_id", 0}, {"total_power", 0}};
-  const int unitID = unit->at("unit_id"), partyID = unit->value("selected_party_id", 1);
-  const Json* party = call.account.Find("user_gvg_party", {{"unit_id", unitID}, {"party_id", partyID}});
-  const int leader = party ? party->value("dynamis_character_id", 0) : 0;
-  int power = leader != 0 && call.account.Find("user_character", {{"character_id", leader}}) ? Power(call, leader) : 0;
-  for (const Json& member :
-       SelectRows(call.account.Table("user_gvg_party_member"), {{"unit_id", unitID}, {"party_id", partyID}})) {
-    const int id = member.at("character_id");
+  ArenaParties parties(call);
+  const Json* party = parties.SelectedParty();
+  if (!party) return {{"unit_name", ""}, {"leader_character_id", 0}, {"total_power", 0}};
+  const int unitID = party->at("unit_id"), partyID = party->at("party_id");
+  const int leader = party->value("dynamis_character_id", 0);
+  std::vector<int> fighters = parties.Members(unitID, partyID);
+  if (leader != 0) fighters.push_back(leader);
+  int power = 0;
+  for (const int id : fighters) {
     if (call.account.Find("user_character", {{"character_id", id}})) power += Power(call, id);
   }
-  return {{"unit_name", unit->value("name", "")}, {"leader_character_id", leader}, {"total_power", power}};
+  const Json* unit = parties.FindUnit(unitID);
+  return {{"unit_name", unit ? unit->value("name", "") : ""}, {"leader_character_id", leader}, {"total_power", power}};
 }
 
 std::pair<int, int> RoleRequestCounts(const Json& guild) {
