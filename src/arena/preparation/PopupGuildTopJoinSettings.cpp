@@ -43,6 +43,8 @@ void DrawModeButton(EffectButton& button, bool isSelect) {
   button.MainTex()->LoadSprite(Face(isSelect));
   const Ref<Text>& text = button.ButtonText();
   button.InitTextColor(isSelect ? Color::WHITE : ColorUtils::TextDynamisBlueColor);
+  // The chosen button cannot be tapped, yet its label stays white on the dark face.
+  button.ChangeButtonTextColor(Color::WHITE);
   text->SetOutlineEnabled(isSelect);
 }
 
