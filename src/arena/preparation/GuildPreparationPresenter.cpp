@@ -34,9 +34,10 @@ class GuildPreparationPresenter : public Presenter<GuildPreparationModel, GuildP
       _view.UpdateGvGTimer(false, GvGType::NONE, std::nullopt);
     }
     for (const int banner : top.banners) {
-      loader.LoadImageBanner(
-          BannerType::EVENT, Constants::BannerExtraPath() + std::to_string(banner) + ".png",
-          {this, [this](const std::shared_ptr<Texture>& image) { _view.CreateDownloadExtraBanner(image, ""); }});
+      loader.LoadImageBanner(BannerType::EVENT, Constants::BannerExtraPath() + std::to_string(banner) + ".png",
+                             {this, [this, banner](const std::shared_ptr<Texture>& image) {
+                                _view.CreateDownloadExtraBanner(image, "", banner);
+                              }});
     }
     loader.CallLoadImage();
   }

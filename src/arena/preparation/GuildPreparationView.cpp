@@ -92,11 +92,16 @@ void GuildPreparationView::UpdateGvGTimer(bool isSeconds, GvGType gvgType, std::
 }
 
 void GuildPreparationView::CreateDownloadExtraBanner(const std::shared_ptr<Texture>& loadImage,
-                                                     const std::string& sceneName) {
+                                                     const std::string& sceneName, int bannerID) {
   const SpritePtr sprite = BannerSprite(loadImage);
   if (!sprite) return;
+  if (const Ref<EffectButton>& shown = _banners[bannerID]) {
+    shown->MainTex()->SetSprite(sprite);
+    return;
+  }
   Node& item = Instantiate("PartsMypageExtraBanner", _bannerView->Content());
   const Ref<EffectButton> button = item.GetComponentInChildren<EffectButton>();
+  _banners[bannerID] = button;
   button->MainTex()->SetSprite(sprite);
   button->SetOnClick(this, [sceneName] {
     // A banner that names no screen only shows itself.
@@ -107,6 +112,7 @@ void GuildPreparationView::CreateDownloadExtraBanner(const std::shared_ptr<Textu
 
 void GuildPreparationView::Reset() {
   for (const Ref<Node>& banner : _bannerView->Content().CopyOfChildren()) banner->DestroyNow();
+  _banners.clear();
   _bannerView->SetPageIndex(0, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -146,8 +147,9 @@ class GuildPreparationView : public BView {
   /// Fills every panel from the shared reply.
   void UpdateView();
   void UpdateGvGTimer(bool isSeconds, GvGType gvgType, std::optional<TimeSpan> gvgTimeSpan);
-  /// Adds a page to the banner strip; a tap on it changes to the screen named `sceneName`, if any.
-  void CreateDownloadExtraBanner(const std::shared_ptr<Texture>& loadImage, const std::string& sceneName);
+  /// Adds a page to the banner strip; a tap on it changes to the screen named `sceneName`, if any. A banner that comes
+  /// again, as a fresh copy of the one cached, replaces its picture.
+  void CreateDownloadExtraBanner(const std::shared_ptr<Texture>& loadImage, const std::string& sceneName, int bannerID);
   /// Empties the banner strip.
   void Reset();
 
@@ -162,6 +164,7 @@ class GuildPreparationView : public BView {
   GuildVSHeader _guildVSHeader;
   GuildBattleInfo _guildBattleInfo;
   Ref<PageScrollRect> _bannerView;
+  std::map<int, Ref<EffectButton>> _banners;
 };
 
 }  // namespace VL
