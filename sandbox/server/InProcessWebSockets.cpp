@@ -25,6 +25,7 @@ void InProcessWebSockets::Begin(const std::shared_ptr<WebSocketChannel>& channel
 }
 
 void InProcessWebSockets::Update() {
+  _server.TickArena();
   // A frame may make the hub open or close other links, so the list is walked by index.
   for (size_t i = 0; i < _links.size(); ++i) {
     if (!Move(_links[i])) _links[i].channel.reset();

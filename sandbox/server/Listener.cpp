@@ -157,7 +157,7 @@ class Listener::Sockets {
   std::vector<std::shared_ptr<Connection>> _waiting;
 };
 
-Listener::Listener(Server& server, int port) : _sockets(std::make_unique<Sockets>(server, port)) {
+Listener::Listener(Server& server, int port) : _server(server), _sockets(std::make_unique<Sockets>(server, port)) {
   server.SetPort(Port());
 }
 
@@ -165,7 +165,10 @@ Listener::~Listener() = default;
 
 int Listener::Port() const { return _sockets->Port(); }
 
-void Listener::Poll(int milliseconds) { _sockets->Poll(milliseconds); }
+void Listener::Poll(int milliseconds) {
+  _sockets->Poll(milliseconds);
+  _server.TickArena();
+}
 
 bool Listener::IsStalling() const { return _sockets->IsStalling(); }
 

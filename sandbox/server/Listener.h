@@ -21,6 +21,7 @@ class Listener {
 
  private:
   class Sockets;
+  Server& _server;
   std::unique_ptr<Sockets> _sockets;
 };
 

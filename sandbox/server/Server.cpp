@@ -70,6 +70,7 @@ Server::Server(Options options, const Clock& clock)
   _sockets.onEvent = [this](const std::string& sessionId, const std::string& name, const Json& args) {
     RunSocketEvent(sessionId, name, args);
   };
+  _sockets.onLeave = [this](const std::string& sessionId) { LeaveArena(sessionId); };
 }
 
 Settings Server::ClientSettings(int port) const {

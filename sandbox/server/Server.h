@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ class Server {
   const Master& Tables() const { return _master; }
   /// The arena's Socket.IO sessions. Their handshake comes through `Handle`.
   SocketHub& Sockets() { return _sockets; }
+  /// Lets the arena's battles go on with the clock: what happens in them reaches the sessions that follow them. The
+  /// carriers of the sessions call it as often as they look for frames.
+  void TickArena();
 
  private:
   Fault TakeFault(const std::string& path);
@@ -81,6 +85,7 @@ class Server {
   int LogIn(const std::string& deviceId);
   void RunSocketEvent(const std::string& sessionId, const std::string& name, const Json& args);
   void AnswerSocket(const std::string& sessionId, const std::string& name, Json args);
+  void LeaveArena(const std::string& sessionId);
   int CreateAccount();
 
   Options _options;
@@ -95,6 +100,14 @@ class Server {
   int _playerId = 0;
   int _port = 8080;
   SocketHub _sockets;
+  /// The sessions that follow a battle: whose they are, and when their battle next has news.
+  struct Follower {
+    int userId = 0;
+    DateTime dueAt;
+  };
+  std::map<std::string, Follower> _followers;
+  /// Who joined a battle last.
+  int _arenaPlayer = 0;
 };
 
 }  // namespace VL::Sandbox

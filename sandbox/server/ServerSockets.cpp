@@ -2,11 +2,15 @@
 
 #include "base/Encryptor.h"
 #include "base/Faults.h"
+#include "sandbox/server/ArenaBattle.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/SocketEvents.h"
 
 namespace VL::Sandbox {
 namespace {
+
+/// However far the clock is set, a battle is looked at again this often.
+constexpr TimeSpan LONGEST_WAIT = TimeSpan(0, 0, 30);
 
 std::string TextOf(const Json& args, const char* key) {
   const auto found = args.find(key);
@@ -38,11 +42,17 @@ void Server::RunSocketEvent(const std::string& sessionId, const std::string& nam
     _playerId = owner;
 
     std::vector<SocketCall::Outgoing> answers;
+    bool follows = false;
     RunForPlayer(RequestOf(name, args), [&](Call& call) {
       SocketCall socket{.call = call, .sessionId = sessionId, .args = args};
       event(socket);
       answers = std::move(socket.answers);
+      follows = socket.follows;
     });
+    if (follows) {
+      _followers[sessionId] = {owner, Now()};
+      _arenaPlayer = owner;
+    }
     for (auto& [to, answerName, answerArgs] : answers) {
       if (!to.empty()) {
         AnswerSocket(to, answerName, std::move(answerArgs));
@@ -54,6 +64,46 @@ void Server::RunSocketEvent(const std::string& sessionId, const std::string& nam
     AnswerSocket(sessionId, name + "_result", {{"result", 1}, {"message", refusal.message}});
   } catch (const std::exception& error) {
     Faults::Report(fmt::format("sandbox: {}: arena event {}", error.what(), name));
+  }
+}
+
+void Server::TickArena() {
+  if (_arenaPlayer == 0) return;
+  const DateTime now = Now();
+  // A connection made again by itself names nobody; the sandbox has one player, whose battle it must be.
+  for (const std::string& session : _sockets.Sessions()) {
+    if (!_followers.contains(session)) _followers[session] = {_arenaPlayer, now};
+  }
+  for (auto& [sessionId, follower] : _followers) {
+    if (now < follower.dueAt) continue;
+    std::vector<ArenaBattle::Event> events;
+    _playerId = follower.userId;
+    try {
+      RunForPlayer({.path = "socket:clock"}, [&](Call& call) {
+        ArenaBattle battle(call);
+        events = battle.Advance();
+        follower.dueAt = std::min(battle.NextDue(), now + LONGEST_WAIT);
+      });
+    } catch (const Refusal&) {
+      // No battle now; one may come with the clock.
+      follower.dueAt = now + LONGEST_WAIT;
+    } catch (const std::exception& error) {
+      follower.dueAt = now + LONGEST_WAIT;
+      Faults::Report(fmt::format("sandbox: {}: the arena's clock", error.what()));
+    }
+    for (auto& [name, args] : events) AnswerSocket(sessionId, name, std::move(args));
+  }
+}
+
+void Server::LeaveArena(const std::string& sessionId) {
+  const auto follower = _followers.find(sessionId);
+  if (follower == _followers.end()) return;
+  _playerId = follower->second.userId;
+  _followers.erase(follower);
+  try {
+    RunForPlayer({.path = "socket:leave"}, [](Call& call) { ArenaBattle(call).SetOnline(false); });
+  } catch (const Refusal&) {
+    // The battle is over; nobody is waiting for the player.
   }
 }
 

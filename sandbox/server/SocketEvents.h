@@ -17,6 +17,8 @@ struct SocketCall {
   void Answer(std::string_view name, Json args) { answers.push_back({sessionId, std::string(name), std::move(args)}); }
   /// To every session.
   void Broadcast(std::string_view name, Json args) { answers.push_back({"", std::string(name), std::move(args)}); }
+  /// From now on the session hears of the battle as its time passes (`Server::TickArena`).
+  void Follow() { follows = true; }
 
   struct Outgoing {
     /// Empty for every session.
@@ -30,6 +32,7 @@ struct SocketCall {
   /// The event's arguments, the common ones included.
   const Json& args;
   std::vector<Outgoing> answers{};
+  bool follows = false;
 };
 
 using SocketEvent = void (*)(SocketCall&);

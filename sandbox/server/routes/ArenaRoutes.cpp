@@ -1,5 +1,6 @@
-// The arena server's address, and the events of its battles.
+// The arena server's address, and the events of its battles that are not the players' actions.
 
+#include "sandbox/server/ArenaBattle.h"
 #include "sandbox/server/Routes.h"
 #include "sandbox/server/SocketEvents.h"
 
@@ -14,19 +15,29 @@ void FindChannel(Call& call) {
   call.reply["PORT"] = call.port;
 }
 
-int GuildOf(const Call& call) {
-  const Json& status = call.account.Status();
-  return status.contains("guild_id") && status["guild_id"].is_number_integer() ? status["guild_id"].get<int>() : 0;
+/// Sends what has happened meanwhile before the answer, so that the answer is the field as it is now.
+void AnswerWithField(SocketCall& socket, ArenaBattle& battle, const char* answerName) {
+  for (auto& [name, args] : battle.Advance()) socket.Answer(name, std::move(args));
+  socket.Answer(answerName, battle.Answer());
 }
 
-/// Who joins is known by the device that the event names.
+/// Who joins is known by the device that the event names. The session then hears the battle as it goes on.
 void Join(SocketCall& socket) {
-  socket.Answer("battle_join_result",
-                {{"result", 0}, {"user_id", socket.call.account.Id()}, {"guild_id", GuildOf(socket.call)}});
+  ArenaBattle battle(socket.call);
+  AnswerWithField(socket, battle, "battle_join_result");
+  auto [name, args] = battle.SetOnline(true);
+  socket.Broadcast(name, std::move(args));
+  socket.Follow();
+}
+
+/// Asked as each round is about to begin.
+void GetField(SocketCall& socket) {
+  ArenaBattle battle(socket.call);
+  AnswerWithField(socket, battle, "battle_field_get_result");
 }
 
 const Routes ROUTES = {{"/common_api/get_gvg_channel", FindChannel}};
-const SocketEvents EVENTS = {{"battle_join", Join}};
+const SocketEvents EVENTS = {{"battle_join", Join}, {"battle_field_get", GetField}};
 
 }  // namespace
 }  // namespace VL::Sandbox

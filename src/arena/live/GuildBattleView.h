@@ -75,6 +75,8 @@ class GuildBattleView : public BView {
     void Bind(Binder& children);
 
     Ref<Node> obj;
+    /// Says whether the battle is still to come, between rounds or over.
+    Ref<Text> title;
     /// The hint for those who may swap roles.
     Ref<Node> bgSpanText;
     Ref<Node> frontScrollContent;
@@ -182,7 +184,9 @@ class GuildBattleView : public BView {
 
   /// The player as the battle server last told, and what has grown since.
   struct SelfInfo {
-    SelfInfo();
+    SelfInfo() = default;
+    /// `made` is the server's time, from which ST grows until the battle server says otherwise.
+    explicit SelfInfo(DateTime made) : stUpdatedAt(made) {}
 
     int UserID = 0;
     int postID = 0;

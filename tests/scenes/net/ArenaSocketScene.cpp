@@ -6,6 +6,7 @@
 #include "engine/Ui.h"
 #include "engine/input/Button.h"
 #include "engine/text/Text.h"
+#include "master/DBManager.h"
 
 namespace VL {
 namespace {
@@ -24,6 +25,11 @@ class ArenaSocketScene : public Component {
 
  private:
   void Connect() {
+    // The join's answer brings the player's parties, whose skills are read from their table.
+    DBManager::Inst().Load({DBNames::m_skill_gvg}, {this, &ArenaSocketScene::ConnectNow});
+  }
+
+  void ConnectNow() {
     if (!_network) _network = _holder->AddComponent<GuildBattleNetwork>();
     _network->ClearEvents();
     _network->AddEvent("battle_join_result", {this, &ArenaSocketScene::OnJoined});
