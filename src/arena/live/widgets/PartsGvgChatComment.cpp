@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Text.h"
 
 namespace VL {
@@ -38,6 +39,8 @@ void PartsGvgChatComment::Init(int type, std::string_view name, const DateTime& 
       _comment->SetActive(true);
       _comment->SetText(message);
       _stamp->SetActive(false);
+      // The comment wraps at the list's width, which the list gives it only once it is laid out.
+      if (Node* list = _rect->Parent()) Layout::Rebuild(*list);
       _rect->SetHeight(std::floor(_comment->PreferredHeight()) + HEADER_HEIGHT);
       break;
     case Type::Stamp:
