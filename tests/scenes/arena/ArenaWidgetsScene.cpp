@@ -47,12 +47,10 @@ Json Guild(int id, std::string name, int firstMember) {
                              leaders[(firstMember + i) % 8], i == 0 ? 15 : 0, i == 1 ? -7.5f : 0, i == 4 ? 0 : 1,
                              i == 2 ? 0 : 1));
   }
-  Json guild = {{"guild_id", id}, {"guild_name", name}, {"members", members}};
-  // Without the guardians' table the popups show the HP alone.
-  if (DBManager::Inst().IsLoaded(DBNames::m_guardian)) {
-    guild["guardian"] = {{"guardian_id", 1}, {"hp", 3200}, {"max_hp", 5000}};
-  }
-  return guild;
+  return {{"guild_id", id},
+          {"guild_name", name},
+          {"members", members},
+          {"guardian", {{"guardian_id", id % 2 + 1}, {"hp", 3200}, {"max_hp", 5000}}}};
 }
 
 Json Unit(int party, int role, int dynamis) {
@@ -81,7 +79,7 @@ class ArenaWidgetsScene : public Component {
   }
 
   void Start() override {
-    DBManager::Inst().Load({DBNames::m_character, DBNames::m_skill_gvg, DBNames::m_stamp},
+    DBManager::Inst().Load({DBNames::m_character, DBNames::m_skill_gvg, DBNames::m_stamp, DBNames::m_guardian},
                            {this, &ArenaWidgetsScene::SetUp});
   }
 
