@@ -2,6 +2,7 @@
 
 #include "app/screen/BPresenter.h"
 #include "app/screen/MVPManager.h"
+#include "arena/guardian/PopupGuildGuardian.h"
 #include "arena/live/GuildBattleModel.h"
 #include "arena/live/GuildBattlePresenter.h"
 #include "arena/live/widgets/PartsGvgCountDown.h"
@@ -143,7 +144,8 @@ void GuildBattleView::InitUI() {
 
   _bottom.skillScroll->SetEndressScroll(false);
 
-  // The guardian popup belongs to the guardians' package; until it is there the button only says so.
+  _popupGuildGuardian = PopupGuildGuardian::Create();
+  _popupGuildGuardian->Init(0);
   _popupGuildUnit = PopupGuildUnit::Create();
   _popupGuildUnit->Init("PARTY変更");
 
@@ -236,7 +238,11 @@ void GuildBattleView::PressDynamis() {
   if (_selfInfo.realDynamisGauge == _selfInfo.maxDynamisGauge) GVGNet().SendDynamisOn();
 }
 
-void GuildBattleView::OpenGuardianPopup() { Log("the guardian popup is not there yet"); }
+void GuildBattleView::OpenGuardianPopup() {
+  _popupGuildGuardian->Init(_selfInfo.postID);
+  if (_battleFieldJson) SetGuardianPopup(_battleFieldJson->ownGuild.guardian_list);
+  _popupGuildGuardian->CallOpenPopup();
+}
 
 void GuildBattleView::OpenPartyPopup() {
   _popupGuildUnit->SetUnits(_unitName, _unitJsons.value_or(std::vector<UnitJson>{}), _selectedParty,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/screen/BPresenter.h"
+#include "arena/guardian/PopupGuildGuardian.h"
 #include "arena/live/GuildBattleView.h"
 #include "arena/live/net/GuildBattleNetwork.h"
 #include "arena/live/widgets/PartsGuildMemberInterval.h"
@@ -70,6 +71,7 @@ void GuildBattleView::StartBattle(bool isUpdate) {
     _selfInfo.stUpdatedAt = Now();
     UpdateBattleField(true);
   }
+  if (_popupGuildGuardian) _popupGuildGuardian->CallClosePopup();
   if (_popupGuildUnit) _popupGuildUnit->CallClosePopup();
   _bottom.chatRect->SetParent(*_bottom.chatPos1);
   if (_partsGvgCountDown) _partsGvgCountDown->GetNode().SetActive(false);
