@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "arena/skill/PopupSkillInformation.h"
 #include "assets/AssetManager.h"
 #include "assets/AssetPaths.h"
 #include "base/Log.h"
@@ -59,8 +60,14 @@ void PartsGuildParty::Init(const Events::UnitJson& unit, int selectedParty, Acti
 
 bool PartsGuildParty::IsSelected() const { return _selectFrame->IsActive(); }
 
-void PartsGuildParty::OpenSkillInformation() { Log(fmt::format("skill information of party {}", _unit.party_no)); }
+void PartsGuildParty::OpenSkillInformation() {
+  if (!_popupSkillInformation) _popupSkillInformation = PopupSkillInformation::Create();
+  _popupSkillInformation->Init(_unit);
+  _popupSkillInformation->CallOpenPopup();
+}
 
-void PartsGuildParty::Finish() {}
+void PartsGuildParty::Finish() {
+  if (_popupSkillInformation) _popupSkillInformation->CallClosePopup();
+}
 
 }  // namespace VL

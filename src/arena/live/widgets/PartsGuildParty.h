@@ -7,6 +7,7 @@ namespace VL {
 
 class EffectButton;
 class Image;
+class PopupSkillInformation;
 class Text;
 
 /// One party of the player's unit in the party popup: its side, its dynamis character and its values. A tap chooses
@@ -37,6 +38,8 @@ class PartsGuildParty : public PartsBase {
   Ref<Text> _hpValue, _stValue, _atkValue, _matkValue, _defValue, _mdefValue;
   Ref<EffectButton> _infoButton;
   Events::UnitJson _unit;
+  /// Made on the first tap of the information button.
+  Ref<PopupSkillInformation> _popupSkillInformation;
 };
 
 }  // namespace VL
