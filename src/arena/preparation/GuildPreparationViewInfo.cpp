@@ -6,6 +6,7 @@
 
 #include "app/screen/BPresenter.h"
 #include "app/screen/MVPManager.h"
+#include "arena/guardian/PopupGuildGuardian.h"
 #include "arena/preparation/GuildPreparationModel.h"
 #include "arena/preparation/GuildPreparationView.h"
 #include "arena/preparation/PopupBPReward.h"
@@ -101,12 +102,21 @@ void GuildPreparationView::Guardian::Bind(Binder& children) {
   }
 }
 
-void GuildPreparationView::Guardian::Init(GuildPreparationView& view, int) {
+void GuildPreparationView::Guardian::Init(GuildPreparationView& view, int postID) {
   std::vector<int> ids;
   for (const auto& [slot, guardianID] : Page().guild_guardians) ids.push_back(guardianID);
   SetGuardianIcon(ids);
   for (const Ref<EffectButton>& button : guardianButtons) {
-    button->SetOnClick(&view, [] { Log("GuildPreparationView", "the guardian popup comes with the guardians"); });
+    button->SetOnClick(&view, [this, &view, postID] {
+      // A saved order shows at once in the panel, in the guardians' new numbers.
+      PopupGuildGuardian::OpenGuildGuardians(postID, {&view, [this](const PopupGuildGuardian::Guardians& guardians) {
+                                                        std::vector<int> saved;
+                                                        for (const auto& guardian : guardians) {
+                                                          saved.push_back(guardian.guardian_id);
+                                                        }
+                                                        SetGuardianIcon(saved);
+                                                      }});
+    });
   }
 }
 
