@@ -6,6 +6,8 @@
 
 #include "app/popup/PopupDialogSmall.h"
 #include "arena/organize/ArenaUnits.h"
+#include "arena/skill/PartsGvgActiveSkill.h"
+#include "arena/skill/PartsGvgPassiveSkill.h"
 #include "base/JP.h"
 #include "base/Log.h"
 #include "character/sort/PartsSortButton.h"
@@ -140,6 +142,30 @@ void PopupOrganizeGuildDynamis::ShowDetails(const API::user_character& character
   const StructDynamis* dynamis = db.GetDynamis_CharacterID(character.character_id);
   const StructDynamisDeckLimit* limit = db.GetDynamisDeckLimit_ID(master->dynamis_deck_limit_id);
   if (!dynamis || !limit) return;
+
+  Events::ActiveSkillJson passive;
+  passive.skillID = master->skill_gvg_id;
+  const auto learnt = UserDataManager::Inst().GetCharacterSkillGvgPassive(character.character_id, master->skill_gvg_id);
+  passive.skillLv = learnt ? learnt->lv : 0;
+  passive.characterID = character.character_id;
+  if (!_passiveSkill) _passiveSkill = PartsGvgPassiveSkill::Create(*_item.selectedScrollContent);
+  _passiveSkill->Init(passive, true);
+
+  // The dynamis skill is shown at its fixed level, whatever the character has learnt.
+  if (!_dynamisSkill) {
+    _dynamisSkill = PartsGvgActiveSkill::Create(*_item.selectedScrollContent);
+  } else {
+    _dynamisSkill->Reset();
+  }
+  _dynamisSkill->GetNode().SetActive(dynamis->gvg_skill_id != 0);
+  if (dynamis->gvg_skill_id != 0) {
+    Events::ActiveSkillJson active;
+    active.skillID = dynamis->gvg_skill_id;
+    active.skillLv = 3;
+    active.characterID = character.character_id;
+    _dynamisSkill->Init(active, true);
+  }
+
   _item.regulerText->SetText(fmt::format("レギュラー枠：{}", limit->regular_limit));
   _item.activeSkillText->SetText(fmt::format("前衛/後衛スキル枠：{}", limit->active_skill_limit));
   _item.passiveSkillText->SetText(fmt::format("付加スキル枠：{}", limit->passive_skill_limit));

@@ -11,6 +11,8 @@
 namespace VL {
 
 class EffectButton;
+class PartsGvgActiveSkill;
+class PartsGvgPassiveSkill;
 class PartsOrganizeSelectCharacter;
 class PartsSortButton;
 class PopupSortCharacterListParam;
@@ -70,6 +72,8 @@ class PopupOrganizeGuildDynamis : public PopupBaseFullScreen {
   API::Records<API::user_gvg_party> _unitParties;
   Characters _candidates;
   Ref<PartsOrganizeSelectCharacter> _selected;
+  Ref<PartsGvgPassiveSkill> _passiveSkill;
+  Ref<PartsGvgActiveSkill> _dynamisSkill;
   Ref<PartsSortButton> _partsSortButton;
   std::shared_ptr<PopupSortCharacterListParam> _sortParam;
   Action<> _backCB;
