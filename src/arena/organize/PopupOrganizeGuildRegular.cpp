@@ -12,6 +12,7 @@
 #include "base/DictionaryExtension.h"
 #include "base/JP.h"
 #include "base/Log.h"
+#include "character/RegularCandidates.h"
 #include "character/sort/PartsSortButton.h"
 #include "character/sort/PopupSortCharacterListParam.h"
 #include "engine/Ui.h"
@@ -87,10 +88,7 @@ void PopupOrganizeGuildRegular::Init(const std::shared_ptr<API::user_gvg_party>&
   for (const auto& member : player.GetGVGPartyMember(partyDB->unit_id)) {
     if (member->party_id != partyDB->party_id) _alreadySet.push_back(member->character_id);
   }
-  _candidates.clear();
-  for (const CharacterPtr& character : player.GetCharacters(UserDataManager::REGULAR_CHARACTERS)) {
-    if (!Contains(_alreadySet, character->character_id)) _candidates.push_back(character);
-  }
+  _candidates = RegularCandidates(_alreadySet);
 
   if (!_partsSortButton) _partsSortButton = PartsSortButton::Create(*_item.span);
   _sortParam = std::make_shared<PopupSortCharacterListParam>(

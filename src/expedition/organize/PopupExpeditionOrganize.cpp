@@ -11,6 +11,7 @@
 #include "base/JP.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "character/RegularCandidates.h"
 #include "character/sort/PartsSortButton.h"
 #include "character/sort/PopupSortCharacterListParam.h"
 #include "engine/Ui.h"
@@ -106,10 +107,7 @@ void PopupExpeditionOrganize::Init(int partyID, const std::vector<std::string>& 
     if (party->party_id == partyID) continue;
     for (const auto& member : party->members) _alreadySet.push_back(member.character_id);
   }
-  _candidates.clear();
-  for (const CharacterPtr& character : player.GetCharacters(UserDataManager::REGULAR_CHARACTERS)) {
-    if (!Contains(_alreadySet, character->character_id)) _candidates.push_back(character);
-  }
+  _candidates = RegularCandidates(_alreadySet);
 
   if (!_partsSortButton) _partsSortButton = PartsSortButton::Create(*_item.span);
   _sortParam = std::make_shared<PopupSortCharacterListParam>(
