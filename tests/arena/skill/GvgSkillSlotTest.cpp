@@ -3,6 +3,7 @@
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
+#include "tests/scenes/arena/SampleSkill.h"
 #include "tests/support/PartsFixture.h"
 #include "ui/EffectButton.h"
 
@@ -14,16 +15,6 @@ using Entry = GvgSkillSlot::Entry;
 // A front skill that costs 20 ST and may be used twice at level 1, and a guardian's skill without a limit.
 constexpr int FRONT_SKILL = 10221;
 constexpr int GUARDIAN_SKILL = 990101;
-
-GvgSkillSlot::Entry Skill(int skillID, int skillLv, int useCount, int characterID, int useST) {
-  GvgSkillSlot::Entry entry;
-  entry.skillID = skillID;
-  entry.skillLv = skillLv;
-  entry.useCount = useCount;
-  entry.characterID = characterID;
-  entry.use_st = useST;
-  return entry;
-}
 
 class GvgSkillSlotTest : public PartsFixture {
  protected:
@@ -73,7 +64,7 @@ TEST_F(GvgSkillSlotTest, DecidesWhetherASkillMayBeUsedNow) {
   for (const Case& c : cases) {
     const Ref<PartsGvgSkillSlots> row = Row();
     const bool guardian = c.kind == ESkillUseful::GUARDIAN;
-    const Entry entry = Skill(guardian ? GUARDIAN_SKILL : FRONT_SKILL, 1, c.useCount, guardian ? 1 : 1401, 0);
+    const Entry entry = SampleSkill(guardian ? GUARDIAN_SKILL : FRONT_SKILL, 1, c.useCount, guardian ? 1 : 1401, 0);
     row->UpdateSkill(c.kind, 0, entry, {});
     EXPECT_FALSE(row->IsEnable(0)) << c.what << ": before any standby";
     const std::map<int, float> recast{{entry.skillID, 10}}, nowRecast{{entry.skillID, c.recast}};
@@ -85,9 +76,9 @@ TEST_F(GvgSkillSlotTest, DecidesWhetherASkillMayBeUsedNow) {
 
 TEST_F(GvgSkillSlotTest, DrawsEachKindOfSkill) {
   const Ref<PartsGvgSkillSlots> row = Row();
-  row->UpdateGvGActiveSkill(ESkillUseful::GVG, 0, Skill(FRONT_SKILL, 1, 1, 1401, 45), {});
-  row->UpdateSkill(ESkillUseful::GUARDIAN, 1, Skill(GUARDIAN_SKILL, 3, 0, 1, 0), {});
-  row->UpdateSkill(ESkillUseful::PASSIVE, 2, Skill(140131, 3, 0, 1401, 0), {});
+  row->UpdateGvGActiveSkill(ESkillUseful::GVG, 0, SampleSkill(FRONT_SKILL, 1, 1, 1401, 45), {});
+  row->UpdateSkill(ESkillUseful::GUARDIAN, 1, SampleSkill(GUARDIAN_SKILL, 3, 0, 1, 0), {});
+  row->UpdateSkill(ESkillUseful::PASSIVE, 2, SampleSkill(140131, 3, 0, 1401, 0), {});
   const GvgSkillSlot &active = *row->Slots()[0], &guardian = *row->Slots()[1], &passive = *row->Slots()[2];
 
   // The battle server's cost, and one of two uses left.
@@ -109,7 +100,7 @@ TEST_F(GvgSkillSlotTest, DrawsEachKindOfSkill) {
 
   // A skill without its level leaves the slot hidden.
   row->Reset();
-  row->UpdateSkill(ESkillUseful::GVG, 0, Skill(FRONT_SKILL, 9, 0, 1401, 0), {});
+  row->UpdateSkill(ESkillUseful::GVG, 0, SampleSkill(FRONT_SKILL, 9, 0, 1401, 0), {});
   EXPECT_FALSE(row->Slots()[0]->GetNode().IsActive());
 }
 
@@ -122,9 +113,9 @@ TEST_F(GvgSkillSlotTest, ARowFindsItsSkillsAndCountsTheirUses) {
   std::vector<std::pair<int, int>> taps;
   const Action<GvgSkillSlot&, int> tap =
       Unowned([&](GvgSkillSlot& slot, int st) { taps.emplace_back(slot.CharacterID(), st); });
-  row->UpdateSkill(ESkillUseful::GVG, 0, Skill(FRONT_SKILL, 1, 0, 1401, 0), tap);
-  row->UpdateSkill(ESkillUseful::GVG, 1, Skill(FRONT_SKILL, 1, 0, 1101, 0), tap);
-  row->UpdateSkill(ESkillUseful::GVG, 2, Skill(140121, 1, 0, 1101, 0), {});
+  row->UpdateSkill(ESkillUseful::GVG, 0, SampleSkill(FRONT_SKILL, 1, 0, 1401, 0), tap);
+  row->UpdateSkill(ESkillUseful::GVG, 1, SampleSkill(FRONT_SKILL, 1, 0, 1101, 0), tap);
+  row->UpdateSkill(ESkillUseful::GVG, 2, SampleSkill(140121, 1, 0, 1101, 0), {});
 
   EXPECT_EQ(row->IsSkillExist(1101, FRONT_SKILL), row->Slots()[1]);
   EXPECT_FALSE(row->IsSkillExist(1201, FRONT_SKILL));
@@ -152,7 +143,7 @@ TEST_F(GvgSkillSlotTest, ARowFindsItsSkillsAndCountsTheirUses) {
 
 TEST_F(GvgSkillSlotTest, DarkeningCoversTheWholeSlot) {
   const Ref<PartsGvgSkillSlots> row = Row();
-  row->UpdateSkill(ESkillUseful::GVG, 0, Skill(FRONT_SKILL, 1, 0, 1401, 0), {});
+  row->UpdateSkill(ESkillUseful::GVG, 0, SampleSkill(FRONT_SKILL, 1, 0, 1401, 0), {});
   row->Standby(100, false, 10, 5, {}, {}, false, 0);
   const Ref<Image> mask = row->Slots()[0]->GetNode().Find("button/Mask")->GetComponent<Image>();
   EXPECT_FLOAT_EQ(mask->FillAmount(), 0.5f);

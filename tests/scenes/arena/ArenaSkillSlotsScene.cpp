@@ -1,19 +1,10 @@
 #include "arena/skill/PartsGvgSkillSlots.h"
 #include "engine/Ui.h"
 #include "master/DBManager.h"
+#include "tests/scenes/arena/SampleSkill.h"
 
 namespace VL {
 namespace {
-
-GvgSkillSlot::Entry Skill(int skillID, int skillLv, int useCount, int characterID, int useST) {
-  GvgSkillSlot::Entry entry;
-  entry.skillID = skillID;
-  entry.skillLv = skillLv;
-  entry.useCount = useCount;
-  entry.characterID = characterID;
-  entry.use_st = useST;
-  return entry;
-}
 
 /// Skill rows in each of their looks: a unit's skills as the editor shows them, the same in a battle with a cool-down,
 /// a recast and a spent skill, a guardian's, and passive ones.
@@ -27,8 +18,8 @@ class ArenaSkillSlotsScene : public Component {
 
   void Fill() {
     using Entry = GvgSkillSlot::Entry;
-    const Entry unit[] = {Skill(140121, 2, 0, 1401, 20), Skill(40121, 4, 1, 1401, 25), Skill(150121, 3, 3, 1101, 20),
-                          Skill(20121, 1, 0, 1101, 20)};
+    const Entry unit[] = {SampleSkill(140121, 2, 0, 1401, 20), SampleSkill(40121, 4, 1, 1401, 25),
+                          SampleSkill(150121, 3, 3, 1101, 20), SampleSkill(20121, 1, 0, 1101, 20)};
     const Ref<PartsGvgSkillSlots> editor = Add();
     for (int i = 0; i < 3; ++i) editor->UpdateSkill(ESkillUseful::GVG, i, unit[i], {});
     editor->SetEmptySlot(true, true);
@@ -42,11 +33,13 @@ class ArenaSkillSlotsScene : public Component {
     for (int i = 0; i < 2; ++i) cooling->UpdateGvGActiveSkill(ESkillUseful::GVG, i, unit[i], {});
     cooling->Standby(60, false, 10, 6, {}, {}, false, 0);
 
-    const Entry guardian[] = {Skill(990101, 3, 0, 1, 0), Skill(990102, 1, 0, 1, 0), Skill(990103, 5, 0, 1, 0)};
+    const Entry guardian[] = {SampleSkill(990101, 3, 0, 1, 0), SampleSkill(990102, 1, 0, 1, 0),
+                              SampleSkill(990103, 5, 0, 1, 0)};
     const Ref<PartsGvgSkillSlots> guardians = Add();
     for (int i = 0; i < 3; ++i) guardians->UpdateSkill(ESkillUseful::GUARDIAN, i, guardian[i], {});
 
-    const Entry passive[] = {Skill(140131, 3, 0, 1401, 0), Skill(110131, 10, 0, 1101, 0), Skill(120131, 1, 0, 1201, 0)};
+    const Entry passive[] = {SampleSkill(140131, 3, 0, 1401, 0), SampleSkill(110131, 10, 0, 1101, 0),
+                             SampleSkill(120131, 1, 0, 1201, 0)};
     const Ref<PartsGvgSkillSlots> passives = Add();
     for (int i = 0; i < 3; ++i) passives->UpdateSkill(ESkillUseful::PASSIVE, i, passive[i], {});
     passives->SetEmptySlot(true, false);
