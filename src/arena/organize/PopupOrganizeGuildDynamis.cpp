@@ -17,7 +17,6 @@
 #include "master/DBManager.h"
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
-#include "quest/party/organize/OrganizeQuestCharacterParam.h"
 #include "quest/party/organize/PartsOrganizeSelectCharacter.h"
 #include "ui/EffectButton.h"
 #include "ui/scroll/ScrollObjectPool.h"
@@ -95,21 +94,14 @@ void PopupOrganizeGuildDynamis::OnSorted(int now, int max, const Characters& cha
 void PopupOrganizeGuildDynamis::ListScrollUpdate(const Characters& characters) {
   const ScrollObjectPool::Filler fill(this, [this, characters](Node& node, int index) {
     PartsOrganizeSelectCharacter& cell = *node.GetComponent<PartsOrganizeSelectCharacter>();
-    cell.Init(characters[index], {this, &PopupOrganizeGuildDynamis::SelectCharacter});
-    const auto [label, value] = OrganizeQuestCharacterParam::GetSortText(_sortParam->_sortType, *characters[index]);
-    cell.SetValue(label, value);
+    cell.Init(characters[index], {this, &PopupOrganizeGuildDynamis::SelectCharacter}, _sortParam->_sortType);
     cell.SetSelectActive(cell.charaId() == _characterID);
   });
   _item.scrollObjectPool->UpdateScrollData(static_cast<int>(characters.size()), fill, true);
 }
 
 PartsOrganizeSelectCharacter* PopupOrganizeGuildDynamis::VisibleCell(int character_id) const {
-  for (const Ref<Node>& node : _item.scrollObjectPool->scrollObjectList()) {
-    if (!node->IsActive()) continue;
-    auto* cell = node->GetComponent<PartsOrganizeSelectCharacter>();
-    if (cell && cell->charaId() == character_id) return cell;
-  }
-  return nullptr;
+  return PartsOrganizeSelectCharacter::Shown(*_item.scrollObjectPool, character_id);
 }
 
 void PopupOrganizeGuildDynamis::SelectCharacter(const CharacterPtr& character) {

@@ -22,7 +22,6 @@
 #include "master/DBManager.h"
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
-#include "quest/party/organize/OrganizeQuestCharacterParam.h"
 #include "quest/party/organize/PartsOrganizeSelectCharacter.h"
 #include "ui/EffectButton.h"
 #include "ui/scroll/ScrollObjectPool.h"
@@ -117,9 +116,8 @@ void PopupOrganizeGuildRegular::OnSorted(int now, int max, const Characters& cha
 void PopupOrganizeGuildRegular::ListScrollUpdate(const Characters& characters) {
   const ScrollObjectPool::Filler fill(this, [this, characters](Node& node, int index) {
     PartsOrganizeSelectCharacter& cell = *node.GetComponent<PartsOrganizeSelectCharacter>();
-    cell.Init(characters[index], {this, [this](const CharacterPtr& picked) { SelectCharacter(picked->character_id); }});
-    const auto [label, value] = OrganizeQuestCharacterParam::GetSortText(_sortParam->_sortType, *characters[index]);
-    cell.SetValue(label, value);
+    cell.Init(characters[index], {this, [this](const CharacterPtr& picked) { SelectCharacter(picked->character_id); }},
+              _sortParam->_sortType);
     cell.SetSelectActive(cell.charaId() == _characterID);
     cell.SetSelectIconActive(Contains(_selectedCharacter, cell.charaId()));
   });
@@ -127,12 +125,7 @@ void PopupOrganizeGuildRegular::ListScrollUpdate(const Characters& characters) {
 }
 
 PartsOrganizeSelectCharacter* PopupOrganizeGuildRegular::VisibleCell(int character_id) const {
-  for (const Ref<Node>& node : _item.scrollObjectPool->scrollObjectList()) {
-    if (!node->IsActive()) continue;
-    auto* cell = node->GetComponent<PartsOrganizeSelectCharacter>();
-    if (cell && cell->charaId() == character_id) return cell;
-  }
-  return nullptr;
+  return PartsOrganizeSelectCharacter::Shown(*_item.scrollObjectPool, character_id);
 }
 
 void PopupOrganizeGuildRegular::SelectCharacter(int character_id) {
@@ -213,11 +206,9 @@ void PopupOrganizeGuildRegular::ScrollDetailRect(bool isLeft) {
 }
 
 void PopupOrganizeGuildRegular::UpdateMember() {
-  for (const Ref<Node>& node : _item.scrollObjectPool->scrollObjectList()) {
-    if (auto* cell = node->GetComponent<PartsOrganizeSelectCharacter>()) {
-      cell->SetSelectIconActive(Contains(_selectedCharacter, cell->charaId()));
-    }
-  }
+  PartsOrganizeSelectCharacter::ForEach(*_item.scrollObjectPool, [this](PartsOrganizeSelectCharacter& cell) {
+    cell.SetSelectIconActive(Contains(_selectedCharacter, cell.charaId()));
+  });
   _item.memberFaceIcon->UpdateMembers(_selectedCharacter);
   _item.selectedMembersNum->SetText(fmt::format("{}/{}", _selectedCharacter.size(), _regulerNum));
   _okButton->SetInteractable(!_selectedCharacter.empty());

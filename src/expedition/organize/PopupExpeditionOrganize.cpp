@@ -23,7 +23,6 @@
 #include "master/ExStructs.h"
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
-#include "quest/party/organize/OrganizeQuestCharacterParam.h"
 #include "quest/party/organize/PartsOrganizeSelectCharacter.h"
 #include "ui/EffectButton.h"
 #include "ui/scroll/ScrollObjectPool.h"
@@ -145,9 +144,8 @@ void PopupExpeditionOrganize::OnSorted(int now, int max, const Characters& chara
 void PopupExpeditionOrganize::ListScrollUpdate(const Characters& paramList) {
   const ScrollObjectPool::Filler fill(this, [this, paramList](Node& node, int index) {
     PartsOrganizeSelectCharacter& cell = *node.GetComponent<PartsOrganizeSelectCharacter>();
-    cell.Init(paramList[index], {this, [this](const CharacterPtr& picked) { SelectCharacter(picked->character_id); }});
-    const auto [label, value] = OrganizeQuestCharacterParam::GetSortText(_sortParam->_sortType, *paramList[index]);
-    cell.SetValue(label, value);
+    cell.Init(paramList[index], {this, [this](const CharacterPtr& picked) { SelectCharacter(picked->character_id); }},
+              _sortParam->_sortType);
     MarkCell(cell);
   });
   _item.scrollObjectPool->UpdateScrollData(static_cast<int>(paramList.size()), fill, true);
@@ -159,20 +157,13 @@ void PopupExpeditionOrganize::MarkCell(PartsOrganizeSelectCharacter& cell) const
 }
 
 PartsOrganizeSelectCharacter* PopupExpeditionOrganize::VisibleCell(int character_id) const {
-  for (const Ref<Node>& node : _item.scrollObjectPool->scrollObjectList()) {
-    if (!node->IsActive()) continue;
-    auto* cell = node->GetComponent<PartsOrganizeSelectCharacter>();
-    if (cell && cell->charaId() == character_id) return cell;
-  }
-  return nullptr;
+  return PartsOrganizeSelectCharacter::Shown(*_item.scrollObjectPool, character_id);
 }
 
 void PopupExpeditionOrganize::UpdateMember() {
-  for (const Ref<Node>& node : _item.scrollObjectPool->scrollObjectList()) {
-    if (auto* cell = node->GetComponent<PartsOrganizeSelectCharacter>()) {
-      cell->SetSelectIconActive(Contains(_selectedCharacter, cell->charaId()));
-    }
-  }
+  PartsOrganizeSelectCharacter::ForEach(*_item.scrollObjectPool, [this](PartsOrganizeSelectCharacter& cell) {
+    cell.SetSelectIconActive(Contains(_selectedCharacter, cell.charaId()));
+  });
   _item.memberFaceIcon->UpdateMembers(_selectedCharacter);
   _item.selectedMembersNum->SetText(fmt::format("{}/{}", _selectedCharacter.size(), _regulerNum));
   _okButton->SetInteractable(!_selectedCharacter.empty());

@@ -11,7 +11,6 @@
 #include "player/UserDataManager.h"
 #include "quest/PlayerInfo.h"
 #include "quest/party/QuestParties.h"
-#include "quest/party/organize/OrganizeQuestCharacterParam.h"
 #include "quest/party/organize/OrganizeQuestModel.h"
 #include "quest/party/organize/PartsOrganizeQuestParty.h"
 #include "quest/party/organize/PartsOrganizeSelectCharacter.h"
@@ -94,9 +93,8 @@ void OrganizeQuestView::OnSorted(int now, int max, const Characters& characters)
 void OrganizeQuestView::ListScrollUpdate(const Characters& characters) {
   const ScrollObjectPool::Filler fill(this, [this, characters](Node& node, int index) {
     PartsOrganizeSelectCharacter& cell = *node.GetComponent<PartsOrganizeSelectCharacter>();
-    cell.Init(characters[index], {this, [this](const CharacterPtr& picked) { SelectCharacter(picked->character_id); }});
-    const auto [label, value] = OrganizeQuestCharacterParam::GetSortText(_sortParam->_sortType, *characters[index]);
-    cell.SetValue(label, value);
+    cell.Init(characters[index], {this, [this](const CharacterPtr& picked) { SelectCharacter(picked->character_id); }},
+              _sortParam->_sortType);
     MarkCell(cell);
   });
   _scrollObjectPool->UpdateScrollData(static_cast<int>(characters.size()), fill, true);
@@ -109,8 +107,8 @@ void OrganizeQuestView::UpdateFilterNumber(int now, int max) {
 }
 
 void OrganizeQuestView::MarkCells() {
-  for (const Ref<Node>& node : _scrollObjectPool->scrollObjectList())
-    MarkCell(*node->GetComponent<PartsOrganizeSelectCharacter>());
+  PartsOrganizeSelectCharacter::ForEach(*_scrollObjectPool,
+                                        [this](PartsOrganizeSelectCharacter& cell) { MarkCell(cell); });
 }
 
 void OrganizeQuestView::MarkCell(PartsOrganizeSelectCharacter& cell) const {

@@ -6,7 +6,9 @@
 #include "engine/text/Text.h"
 #include "master/DBManager.h"
 #include "quest/party/QuestParties.h"
+#include "quest/party/organize/OrganizeQuestCharacterParam.h"
 #include "ui/ColorUtils.h"
+#include "ui/scroll/ScrollObjectPool.h"
 
 namespace VL {
 namespace {
@@ -30,6 +32,29 @@ void PartsOrganizeSelectCharacter::Init(CharacterPtr t_character, Action<const C
   _selectCB = std::move(selectCB);
   SetSelectActive(false);
   SetSelectIconActive(false);
+}
+
+void PartsOrganizeSelectCharacter::Init(CharacterPtr t_character, Action<const CharacterPtr&> selectCB,
+                                        PopupSortCharacterListParam::SortType sortType) {
+  const auto [label, value] = OrganizeQuestCharacterParam::GetSortText(sortType, *t_character);
+  Init(std::move(t_character), std::move(selectCB));
+  SetValue(label, value);
+}
+
+PartsOrganizeSelectCharacter* PartsOrganizeSelectCharacter::Shown(const ScrollObjectPool& pool, int characterID) {
+  for (const Ref<Node>& node : pool.scrollObjectList()) {
+    if (!node->IsActive()) continue;
+    auto* cell = node->GetComponent<PartsOrganizeSelectCharacter>();
+    if (cell && cell->charaId() == characterID) return cell;
+  }
+  return nullptr;
+}
+
+void PartsOrganizeSelectCharacter::ForEach(const ScrollObjectPool& pool,
+                                           const std::function<void(PartsOrganizeSelectCharacter&)>& visit) {
+  for (const Ref<Node>& node : pool.scrollObjectList()) {
+    if (auto* cell = node->GetComponent<PartsOrganizeSelectCharacter>()) visit(*cell);
+  }
 }
 
 void PartsOrganizeSelectCharacter::UpdateView(int characterID) {

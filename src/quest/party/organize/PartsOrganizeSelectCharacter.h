@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "character/Characters.h"
+#include "character/sort/PopupSortCharacterListParam.h"
 #include "quest/party/organize/PartsOrganizeCharacter.h"
 
 namespace VL {
 
 class Image;
+class ScrollObjectPool;
 class Text;
 
 /// A cell, 125 × 470, of the list from which an organiser picks its members.
@@ -17,6 +20,9 @@ class PartsOrganizeSelectCharacter : public PartsOrganizeCharacter {
 
   /// Clears all marks.
   void Init(CharacterPtr t_character, Action<const CharacterPtr&> selectCB);
+  /// `Init`, and the value by which the list is sorted beneath the face.
+  void Init(CharacterPtr t_character, Action<const CharacterPtr&> selectCB,
+            PopupSortCharacterListParam::SortType sortType);
   void UpdateView(int characterID) override;
   void SetValue(std::string_view valueTitle, std::string_view value);
   int charaId() const { return _characterID; }
@@ -31,6 +37,11 @@ class PartsOrganizeSelectCharacter : public PartsOrganizeCharacter {
   void SetNotSelectActive(bool isActive);
   /// Only dark.
   void SetDark(bool isActive);
+
+  /// The cell of a pool that shows the character now, if any.
+  static PartsOrganizeSelectCharacter* Shown(const ScrollObjectPool& pool, int characterID);
+  /// Every cell of a pool, shown or not.
+  static void ForEach(const ScrollObjectPool& pool, const std::function<void(PartsOrganizeSelectCharacter&)>& visit);
 
  private:
   void Bind(Binder& children) override;
