@@ -74,6 +74,7 @@ void PictureBookView::SwitchTab(TabType tab) {
 
 void PictureBookView::SetDetailTab() {
   for (const DetailTab& tab : DetailTabsOf(_selectTab)) _partsTab->AddTab(tab.label);
+  _partsTab->FitTabsToCount();
   _partsTab->Init(*_detailTabBase, {this, [this](int index) {
                                       _selectedDetailTab = index;
                                       _pages->Rewind();

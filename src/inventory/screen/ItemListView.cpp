@@ -5,7 +5,6 @@
 #include "app/screen/MVPManager.h"
 #include "character/sort/PartsSortButton.h"
 #include "engine/Ui.h"
-#include "engine/layout/GridLayout.h"
 #include "engine/text/Text.h"
 #include "inventory/detail/PopupDetailEquipment.h"
 #include "inventory/parts/PartsSelectGridIcon.h"
@@ -24,8 +23,6 @@ using SortType = ItemListModel::SortType;
 constexpr int ITEMS_PER_PAGE = 20;
 constexpr int COLUMNS = 4;
 constexpr int TAB_MARGIN = 16;
-constexpr Vec2 WIDE_TAB{200, PartsTab::DEFAULT_SIZE.y};
-constexpr std::size_t MOST_WIDE_TABS = 3;
 constexpr char UNSORTED_CAPTION[] = "並び替え";
 
 struct ListLayout {
@@ -102,8 +99,7 @@ void ItemListView::CreateTab() {
   Node& tabBase = *_partsTab->GetNode().Parent();
   tabBase.SetActive(!_shelfOfTab.empty());
   if (_shelfOfTab.empty()) return;
-  const Vec2 tabSize = _shelfOfTab.size() <= MOST_WIDE_TABS ? WIDE_TAB : PartsTab::DEFAULT_SIZE;
-  _partsTab->GetNode().GetComponent<GridLayout>()->SetCellSize(tabSize);
+  _partsTab->FitTabsToCount();
   _partsTab->Init(tabBase, {this, [this](int tab) {
                               _shelf = _shelfOfTab.at(tab);
                               TurnTo(1);

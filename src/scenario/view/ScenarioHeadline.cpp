@@ -31,6 +31,7 @@ Node& Write(const Node& root, std::string_view id, const std::string& text) {
 
 void ScenarioHeadline::Bind(Binder& children) {
   children(_card, "card")(_titleText, "cardTitle")(_subTitleText, "cardSubTitle")(_stage, "stage");
+  children(_effectStage, "effectStage");
 }
 
 void ScenarioHeadline::Clear() {
@@ -38,6 +39,7 @@ void ScenarioHeadline::Clear() {
   Tween::Kill(_card);
   _card->SetActive(false);
   _stage->DestroyChildren();
+  _effectStage->DestroyChildren();
 }
 
 void ScenarioHeadline::SetTitle(const std::string& title, const std::string& subTitle) {
@@ -71,9 +73,9 @@ Task ScenarioHeadline::PlayEffect(int effectID, std::string title, std::string s
   AssetManager::Inst().LoadPlaySE(SE_HEADLINE);
   Signal completed;
   const Ref<PartsEffect> effect = PartsEffect::Create(effectID, completed.Raiser());
-  effect->SetParent(*_stage);
+  effect->SetParent(*_effectStage);
 
-  const Ref<Node> texts = Instantiate("PartsHeadlineTexts", *_stage);
+  const Ref<Node> texts = Instantiate("PartsHeadlineTexts", *_effectStage);
   Write(*texts, "TitleText", title).SetPosition(effect->GetBonePosition("title_main"));
   Write(*texts, "SubTitleText", subTitle).SetPosition(effect->GetBonePosition("title_sub"));
   Tween::Fade(texts, 1, FADE_SECONDS).SetDelay(FADE_SECONDS);

@@ -27,8 +27,8 @@ class ScenarioHeadline : public Component {
 
   Ref<Node> _card;
   Ref<Text> _titleText, _subTitleText;
-  /// Holds what an animated title makes.
-  Ref<Node> _stage;
+  /// Holds what an animated title makes; an effect stands on `_effectStage`, clear of the name plates.
+  Ref<Node> _stage, _effectStage;
   TaskHandle _animated;
 };
 

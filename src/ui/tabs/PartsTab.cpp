@@ -13,6 +13,7 @@ namespace {
 const RegisterComponent<PartsTab> REGISTRATION("PartsTab");
 
 constexpr float SELECTED_RAISE = 8;
+constexpr int MOST_WIDE_TABS = 3;
 
 }  // namespace
 
@@ -98,6 +99,11 @@ void PartsTab::SetStartGrid(int right) {
   Insets padding = grid.Padding();
   padding.right = static_cast<float>(right);
   grid.SetPadding(padding);
+}
+
+void PartsTab::FitTabsToCount() {
+  const int count = _index - 1;
+  GetNode().GetComponent<GridLayout>()->SetCellSize(count <= MOST_WIDE_TABS ? WIDE_SIZE : DEFAULT_SIZE);
 }
 
 }  // namespace VL

@@ -22,6 +22,7 @@ class Text;
 class PartsTab : public PartsBase {
  public:
   static constexpr Vec2 DEFAULT_SIZE{116, 120};
+  static constexpr Vec2 WIDE_SIZE{200, 120};
   static constexpr float DEFAULT_CUT_SIZE = 30;
 
   /// Hides every tab; `AddTab` then uses them again from the first.
@@ -40,6 +41,9 @@ class PartsTab : public PartsBase {
   Ref<Node> GetTab(int index) const;
   /// The tabs end this far from the right edge.
   void SetStartGrid(int right);
+  /// A bar of up to three tabs has room for long names, so its tabs are wide; more take the default width. Before
+  /// `Init`.
+  void FitTabsToCount();
 
  private:
   struct TabParam {
