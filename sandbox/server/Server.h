@@ -40,6 +40,11 @@ class Server {
     TimeSpan dueAt{};
   };
 
+  /// The prefix of the path by which faults and `onRequest` name an arena event that the server sends. Of a fault
+  /// there, `cutsRequest` drops the connection instead, `body` is sent as the event's arguments, `resStatus` refuses
+  /// with `errMsg`, and `patch` and `tamper` change the arguments.
+  static constexpr std::string_view SOCKET_EVENT = "socket:";
+
   Server(Options options, const Clock& clock);
 
   /// What a client needs to play here.
@@ -57,7 +62,8 @@ class Server {
 
   void AddFault(Fault fault) { _faults.push_back(std::move(fault)); }
   void ClearFaults() { _faults.clear(); }
-  /// Hears of each request in time to add a fault for it.
+  /// Hears of each request in time to add a fault for it, and of each arena event before it goes out, as
+  /// "socket:" and the event's name (`SOCKET_EVENT`).
   std::function<void(const std::string& path)> onRequest;
   /// Every request so far, those for files included.
   const std::vector<Request>& Requests() const { return _requests; }
@@ -86,6 +92,8 @@ class Server {
   void RunSocketEvent(const std::string& sessionId, const std::string& name, const Json& args);
   void AnswerSocket(const std::string& sessionId, const std::string& name, Json args);
   void LeaveArena(const std::string& sessionId);
+  /// Drops the connections that faults have cut, once nobody walks the sessions.
+  void DropCutSessions();
   int CreateAccount();
 
   Options _options;
@@ -108,6 +116,7 @@ class Server {
   std::map<std::string, Follower> _followers;
   /// Who joined a battle last.
   int _arenaPlayer = 0;
+  std::vector<std::string> _cutSessions;
 };
 
 }  // namespace VL::Sandbox

@@ -1,5 +1,7 @@
 // The arena's events: who sent them, the handler, the answers.
 
+#include <algorithm>
+
 #include "base/Encryptor.h"
 #include "base/Faults.h"
 #include "sandbox/server/ArenaBattle.h"
@@ -65,6 +67,7 @@ void Server::RunSocketEvent(const std::string& sessionId, const std::string& nam
   } catch (const std::exception& error) {
     Faults::Report(fmt::format("sandbox: {}: arena event {}", error.what(), name));
   }
+  DropCutSessions();
 }
 
 void Server::TickArena() {
@@ -93,6 +96,7 @@ void Server::TickArena() {
     }
     for (auto& [name, args] : events) AnswerSocket(sessionId, name, std::move(args));
   }
+  DropCutSessions();
 }
 
 void Server::LeaveArena(const std::string& sessionId) {
@@ -109,7 +113,26 @@ void Server::LeaveArena(const std::string& sessionId) {
 
 void Server::AnswerSocket(const std::string& sessionId, const std::string& name, Json args) {
   if (args.is_object() && !args.contains("now")) args["now"] = Now().ToString();
+  const std::string path = std::string(SOCKET_EVENT) + name;
+  if (onRequest) onRequest(path);
+  const Fault fault = TakeFault(path);
+  if (fault.cutsRequest) {
+    if (std::ranges::find(_cutSessions, sessionId) == _cutSessions.end()) _cutSessions.push_back(sessionId);
+    return;
+  }
+  if (fault.body) return _sockets.EmitGarbage(sessionId, name, *fault.body);
+  if (fault.resStatus || fault.errCode) {
+    args = {{"result", fault.resStatus ? *fault.resStatus : *fault.errCode},
+            {"message", fault.errMsg},
+            {"now", Now().ToString()}};
+  }
+  if (!fault.patch.empty()) args.merge_patch(fault.patch);
+  if (fault.tamper) fault.tamper(args);
   _sockets.Emit(sessionId, name, args);
+}
+
+void Server::DropCutSessions() {
+  for (const std::string& sessionId : std::exchange(_cutSessions, {})) _sockets.Drop(sessionId);
 }
 
 }  // namespace VL::Sandbox

@@ -41,6 +41,7 @@ void SocketHub::Receive(const std::string& sessionId, const std::string& frame) 
     case '5': {
       const Json event = Json::parse(SocketIOFrame::DataOf(frame), nullptr, false);
       if (!event.is_object() || !event.value("name", Json()).is_string()) return;
+      ++_heardEvents;
       if (onEvent) onEvent(sessionId, event["name"], SocketIOFrame::ObjectAmong(event.value("args", Json())));
       return;
     }
@@ -61,6 +62,15 @@ void SocketHub::Emit(const std::string& sessionId, std::string_view name, const 
   found->second.send("5:::" + DataSerializer::Serialize(event));
 }
 
+void SocketHub::EmitGarbage(const std::string& sessionId, std::string_view name, const std::string& text) {
+  const auto found = _sessions.find(sessionId);
+  if (found == _sessions.end() || !found->second.send) return;
+  Json event = Json::object();
+  event["name"] = name;
+  event["args"] = Json::array({text});
+  found->second.send("5:::" + DataSerializer::Serialize(event));
+}
+
 std::vector<std::string> SocketHub::Sessions() const {
   std::vector<std::pair<int, std::string>> attached;
   for (const auto& [id, session] : _sessions) {
@@ -72,12 +82,16 @@ std::vector<std::string> SocketHub::Sessions() const {
   return ids;
 }
 
+void SocketHub::Drop(const std::string& sessionId) {
+  const auto found = _sessions.find(sessionId);
+  if (found == _sessions.end()) return;
+  const Closer close = found->second.close;
+  Detach(sessionId);
+  if (close) close();
+}
+
 void SocketHub::DropAll() {
-  for (const std::string& id : Sessions()) {
-    const Closer close = _sessions.at(id).close;
-    Detach(id);
-    if (close) close();
-  }
+  for (const std::string& id : Sessions()) Drop(id);
   _sessions.clear();
 }
 

@@ -31,8 +31,14 @@ class SocketHub {
   void Emit(const std::string& sessionId, std::string_view name, const Json& args);
   /// The sessions that have a WebSocket, oldest first.
   std::vector<std::string> Sessions() const;
+  /// Ends a session as a broken line would: its client sees the connection close.
+  void Drop(const std::string& sessionId);
   /// Ends every session as a restart of the server would: the clients see their connections close.
   void DropAll();
+  /// An event whose arguments are a text that is not JSON, as a broken server might send it.
+  void EmitGarbage(const std::string& sessionId, std::string_view name, const std::string& text);
+  /// How many events the clients have sent.
+  int HeardEvents() const { return _heardEvents; }
 
   /// Hears each event that a client sends: its session, its name and the object among its arguments.
   std::function<void(const std::string& sessionId, const std::string& name, const Json& args)> onEvent;
@@ -49,6 +55,7 @@ class SocketHub {
   std::map<std::string, Session> _sessions;
   int _madeSessions = 0;
   int _attached = 0;
+  int _heardEvents = 0;
 };
 
 }  // namespace VL::Sandbox

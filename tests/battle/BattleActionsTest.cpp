@@ -196,6 +196,16 @@ TEST_F(BattleActionsTest, AnEnemyGoesThroughItsDeckAndTakesAnotherInARage) {
   EXPECT_FALSE(model.EnemyAction(Fighter(11)));
 }
 
+TEST_F(BattleActionsTest, ASkillWithoutItsLevelRowCostsNothingAndDoesNothingButTheBattleGoesOn) {
+  Fight(5011);
+  SetRows(master, DBNames::m_skill_quest_lv, "[]");
+  QuestActionParam action;
+  ASSERT_NO_THROW(action = Use(1, FLAME_EDGE, 11));
+  EXPECT_EQ(action.SKILL_ID, FLAME_EDGE);
+  for (const SkillEffect& effect : SkillEffect::Of(*master.GetSkillQuest_skillID(HEALING_TIDE)))
+    EXPECT_EQ(effect.value, 0);
+}
+
 TEST_F(BattleActionsTest, AutomaticPlayTakesTheDearestSkillThatLeavesSomeST) {
   Fight(1011);
   QuestPlayerParam& rio = *Fighter(1)._player;

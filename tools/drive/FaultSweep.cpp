@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <span>
+
 #include "app/popup/PopupCommonSlide.h"
 #include "app/screen/MVPManager.h"
 #include "base/Strings.h"
@@ -29,6 +31,15 @@ const std::pair<const char*, Fault> REFUSALS[] = {
     {"refusal", {.resStatus = static_cast<int>(ResponseStatus::DIALOG)}},
     {"bare code", {.errCode = 77}},
 };
+
+/// What can go wrong with an event of the arena's server on its way to the client.
+const std::pair<const char*, Fault> SOCKET_FAULTS[] = {
+    {"drop", {.cutsRequest = true}},
+    {"garbage", {.body = "<html>"}},
+    {"refusal", {.resStatus = 1}},
+};
+
+bool IsSocketEvent(const std::string& path) { return path.starts_with(Sandbox::Server::SOCKET_EVENT); }
 
 constexpr double SETTLING_TIME = 1;
 constexpr int TOUCHES_TO_GET_ON = 3000;
@@ -78,7 +89,8 @@ std::optional<std::string> FaultSweep::Run(const std::filesystem::path& journey)
 }
 
 void FaultSweep::Sweep(const std::string& path) {
-  for (const auto& [name, fault] : REFUSALS) {
+  using FaultList = std::span<const std::pair<const char*, Fault>>;
+  for (const auto& [name, fault] : IsSocketEvent(path) ? FaultList(SOCKET_FAULTS) : FaultList(REFUSALS)) {
     if (Try(path, name, fault) == IN_COPY) return;
   }
   for (size_t index = 0;; ++index) {
@@ -105,6 +117,7 @@ FaultSweep::Outcome FaultSweep::Try(const std::string& path, const std::string& 
     std::ignore = checkpoint.release();  // The parent's to restore.
     _trial = path + " " + name;
     _routeRuns = bool(fault.tamper);
+    _isSocketEvent = IsSocketEvent(path);
     _storeBefore = FingerprintOfStore();
     fault.path = path;
     _session.Server().ClearFaults();
@@ -126,7 +139,8 @@ void FaultSweep::Judge() {
   try {
     const int notices = CountNotices();
     AwaitOutcome();
-    if (!_routeRuns) RequireNothingGained(notices);
+    // The arena's events never carry the player's records, whatever becomes of them.
+    if (!_routeRuns || _isSocketEvent) RequireNothingGained(notices);
     RequireWayOn();
     _exit(SURVIVED);
   } catch (const std::exception& error) {
@@ -142,8 +156,10 @@ void FaultSweep::AwaitOutcome() {
     const Faults::Watcher watcher([&](const std::string& fault) { faults += "\n  " + fault; });
     _session.StepSeconds(SETTLING_TIME);
   }
-  // A reader that misses its key may throw, as long as the player gets the error dialog.
-  if (!faults.empty() && !(_routeRuns && ShowsServerDialog())) throw Failure("it leads to a fault" + faults);
+  // A reader that misses its key may throw, as long as the player gets the error dialog. An arena event has no such
+  // dialog: its handlers must cope.
+  if (!faults.empty() && !(_routeRuns && !_isSocketEvent && ShowsServerDialog()))
+    throw Failure("it leads to a fault" + faults);
 }
 
 void FaultSweep::RequireNothingGained(int noticesBefore) const {
@@ -152,10 +168,13 @@ void FaultSweep::RequireNothingGained(int noticesBefore) const {
 }
 
 void FaultSweep::RequireWayOn() {
-  const size_t requests = _session.Server().Requests().size();
+  Sandbox::Server& server = _session.Server();
+  const size_t requests = server.Requests().size();
+  const int events = server.Sockets().HeardEvents();
   const EUINames screen = MVPManager::Inst().CurrentScreen();
   const auto hasMovedOn = [&] {
-    return _session.Server().Requests().size() > requests || MVPManager::Inst().CurrentScreen() != screen;
+    return server.Requests().size() > requests || server.Sockets().HeardEvents() > events ||
+           MVPManager::Inst().CurrentScreen() != screen;
   };
   if (!Monkey(_session).TouchUntil(hasMovedOn, TOUCHES_TO_GET_ON)) {
     throw Failure("no touch leads to another request or another screen");

@@ -14,7 +14,8 @@ class Session;
 
 /// Plays a journey, and at its first request for each of some endpoints tries every kind of fault, each in a forked
 /// copy of the process. After a fault the game must not crash or hang, announce a success, or keep a change that the
-/// server has not made.
+/// server has not made. An "endpoint" may also be an event that the arena's server sends ("socket:round_end"), which
+/// is dropped with its connection, sent with garbage, refused, or sent without each of its keys in turn.
 class FaultSweep {
  public:
   FaultSweep(Session& session, const std::vector<std::string>& endpoints);
@@ -41,6 +42,7 @@ class FaultSweep {
   std::string _trial;
   bool _routeRuns = false;
   bool _hasLostKey = false;
+  bool _isSocketEvent = false;
   std::string _storeBefore;
 };
 

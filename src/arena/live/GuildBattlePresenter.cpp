@@ -106,6 +106,10 @@ void GuildBattlePresenter::OnBattleJoinResult(GuildBattleNetwork&, const Message
   Log("OnBattleJoinResult");
   const Events::EventBattleJoinResult record(e);
   PopupLoading::Inst().SetIsManual(false);
+  if (record.result == 0 && !record.battleField) {
+    // An answer without the battle leaves nothing to play: the player is asked to connect again.
+    return _guildBattleNetwork->onSocketIOFailed(*_guildBattleNetwork, "a join answered without its battle field");
+  }
   if (record.result == 0) {
     // Joining again between rounds leaves the interval or the countdown under way to end by itself; showing the
     // battle phase meanwhile would offer skills while no round is open.

@@ -172,11 +172,14 @@ void GuildBattleView::InitUI() {
                          {this, &GuildBattleView::ShowPickerClosed});
   }
 
+  // Before the first battle field there is no guild to show.
   _ownGuild.btn->OnClick(this, [this] {
+    if (!_battleFieldJson) return;
     _popupOwnGuildInfo->DynamicUpdate(true, _battleFieldJson->ownGuild, false);
     _popupOwnGuildInfo->CallOpenPopup();
   });
   _rivalGuild.btn->OnClick(this, [this] {
+    if (!_battleFieldJson) return;
     _popupRivalGuildInfo->DynamicUpdate(false, _battleFieldJson->rivalGuild, false);
     _popupRivalGuildInfo->CallOpenPopup();
   });
@@ -235,7 +238,8 @@ void GuildBattleView::TurnSkillPage(int step) {
 void GuildBattleView::PressDynamis() {
   const MemberJson* self = _battleFieldJson ? _battleFieldJson->GetUser(_selfInfo.UserID) : nullptr;
   if (self && self->is_dynamis_mode != 0) return GVGNet().SendDynamisOff();
-  if (_selfInfo.realDynamisGauge == _selfInfo.maxDynamisGauge) GVGNet().SendDynamisOn();
+  if (_selfInfo.maxDynamisGauge > 0 && _selfInfo.realDynamisGauge == _selfInfo.maxDynamisGauge)
+    GVGNet().SendDynamisOn();
 }
 
 void GuildBattleView::OpenGuardianPopup() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "arena/guardian/PopupGuildGuardian.h"
 #include "arena/live/GuildBattleView.h"
 #include "arena/live/events/EventDynamisOffResult.h"
 #include "arena/live/events/EventDynamisOnResult.h"
@@ -12,7 +13,6 @@
 #include "arena/live/net/GuildBattleNetwork.h"
 #include "assets/AssetManager.h"
 #include "assets/AssetPaths.h"
-#include "base/Log.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
 #include "engine/tween/Tween.h"
@@ -149,7 +149,13 @@ void GuildBattleView::SetGuardianPopup(const std::vector<GuardianListJson>& guar
   for (const Events::RoundResultJson& round : _battleFieldJson->round_results) {
     ignored.push_back(ownIsA ? round.guardian_id_a : round.guardian_id_b);
   }
-  Log(fmt::format("guardian popup: {} guardians, {} fought", copy.size(), ignored.size()));
+  // A swap asks the server for the guardian that now holds the coming round's place; its answer reorders the list.
+  _popupGuildGuardian->ChangeGuardians(copy, ignored, {this, [this](const PopupGuildGuardian::Order& order) {
+                                                         if (!_battleFieldJson) return;
+                                                         const auto found = order.find(_battleFieldJson->round_no);
+                                                         if (found != order.end())
+                                                           GVGNet().SendGuardianChange(found->second);
+                                                       }});
 }
 
 void GuildBattleView::GuardianDamage(bool isOwn, int value) {

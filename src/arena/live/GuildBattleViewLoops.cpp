@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/screen/BPresenter.h"
 #include "arena/guardian/PopupGuildGuardian.h"
 #include "arena/live/GuildBattleView.h"
@@ -40,6 +43,7 @@ constexpr float CHAIN_SLIDE = 200;
 /// Below this the interval hands over to the countdown.
 constexpr double COUNT_DOWN_FROM = 6;
 constexpr std::int64_t TICKS_PER_MILLISECOND = 10000;
+constexpr double DYNAMIS_PER_SECOND = 4;
 
 DateTime Now() { return UserDataManager::Inst().GetSystemTime(); }
 float FrameTime() { return Engine::Inst().DeltaTime(); }
@@ -253,7 +257,11 @@ Task GuildBattleView::CoIntervalLoopUI() {
 }
 
 Task GuildBattleView::CoCountDownLoopUI() {
-  if (_battleFieldJson && _battleFieldJson->battle_begin_at <= Now()) GVGNet().SendBattleFieldGet();
+  if (_battleFieldJson) {
+    // The round clock waits on the whole of the coming round, rather than standing empty.
+    _timerText->SetText(ClockText(_battleFieldJson->round_end_at - _battleFieldJson->round_begin_at));
+    if (_battleFieldJson->battle_begin_at <= Now()) GVGNet().SendBattleFieldGet();
+  }
   bool isLastSecondShown = false;
   while (true) {
     const double left = (_intervalTimerDate - Now()).TotalSeconds();
@@ -308,17 +316,21 @@ void GuildBattleView::RegenerateNow() {
   // A clash holds ST and the gauge where they are until it ends.
   if (member && member->dynamis_clash_end_at && *member->dynamis_clash_end_at >= now) return;
 
+  // Both grow from the server's instants: what has been gained so far, in whole points.
+  const auto gained = [now](DateTime since, double millisPerStep, double perStep) {
+    const auto millis = static_cast<double>((now - since).Ticks() / TICKS_PER_MILLISECOND);
+    return static_cast<float>(std::trunc(millis / millisPerStep * perStep));
+  };
   if (member && member->is_dynamis_mode == 0 && self.maxDynamisGauge > 0) {
-    const auto millis = (now - self.dynamisGaugeUpdatedAt).Ticks() / TICKS_PER_MILLISECOND;
-    float gauge = static_cast<float>(self.dynamisGauge) + static_cast<float>(millis / 1000 * 4);
-    gauge = std::min(gauge, static_cast<float>(self.maxDynamisGauge));
+    float gauge = static_cast<float>(self.dynamisGauge) + gained(self.dynamisGaugeUpdatedAt, 1000, DYNAMIS_PER_SECOND);
+    // An instant ahead of the clock gives less; one far ahead must still give a number that can be shown.
+    gauge = std::clamp(gauge, 0.0f, static_cast<float>(self.maxDynamisGauge));
     self.realDynamisGauge = static_cast<int>(gauge);
     SetDynamisButton(member->is_dynamis_mode, gauge / static_cast<float>(self.maxDynamisGauge));
   }
 
-  const auto halves = (now - self.stUpdatedAt).Ticks() / TICKS_PER_MILLISECOND / 500;
-  float st = self.nowSt + static_cast<float>(halves) * self.healSt;
-  st = std::min(st, static_cast<float>(self.maxSt));
+  float st = self.nowSt + gained(self.stUpdatedAt, 500, self.healSt);
+  st = std::clamp(st, 0.0f, std::max(0.0f, static_cast<float>(self.maxSt)));
   DrawSt(st, true);
   StandbySkill();
 }

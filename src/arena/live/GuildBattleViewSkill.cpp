@@ -33,8 +33,9 @@ namespace {
 using Events::EventSkillExeResult;
 
 constexpr int SLOTS_PER_PAGE = PartsGvgSkillSlots::MAX_SLOTS;
-constexpr Vec2 SKILL_INFO_OPEN{572, 214};
-constexpr Vec2 SKILL_INFO_SHUT{572, 40};
+/// The detail panel's heights, open and shut; its width is the template's, which leaves room for the chat beside it.
+constexpr float SKILL_INFO_OPEN = 214;
+constexpr float SKILL_INFO_SHUT = 40;
 constexpr float SKILL_INFO_TIME = 0.1f;
 
 constexpr int SE_SKILL_SENT = 2001;
@@ -99,7 +100,7 @@ void GuildBattleView::SelectSkill(GvgSkillSlot& slot, int uniqueID, int characte
     }
     _bottom.skillInfoSizeButton->SetActive(true);
     Tween::KillMotion(_bottom.skillInfoRect);
-    Tween::Resize(_bottom.skillInfoRect, SKILL_INFO_OPEN, SKILL_INFO_TIME);
+    Tween::Resize(_bottom.skillInfoRect, {_bottom.skillInfoRect->Size().x, SKILL_INFO_OPEN}, SKILL_INFO_TIME);
     _bottom.skillName->SetText(fmt::format("【{}】", std::string_view(skill->name)));
     _bottom.skillDesc->SetText(skill->battle_description);
     _bottom.toggleButtonSkillInfoImage->SetSprite(OpenButton);
@@ -150,7 +151,7 @@ void GuildBattleView::HideSkill() {
   _prevSkillID = 0;
   _bottom.skillInfoSizeButton->SetActive(false);
   Tween::KillMotion(_bottom.skillInfoRect);
-  Tween::Resize(_bottom.skillInfoRect, SKILL_INFO_SHUT, SKILL_INFO_TIME);
+  Tween::Resize(_bottom.skillInfoRect, {_bottom.skillInfoRect->Size().x, SKILL_INFO_SHUT}, SKILL_INFO_TIME);
 }
 
 void GuildBattleView::SetSkillActiveFrame(GvgSkillSlot& slot) {

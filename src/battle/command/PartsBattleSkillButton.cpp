@@ -82,7 +82,10 @@ void PartsBattleSkillButton::Init(int touchCount, int skillID, int skillLv, floa
   const auto& skill = RequiredRow(DBManager::Inst().GetSkillQuest_skillID(skillID), "m_skill_quest", skillID);
   _touchCount = touchCount;
   IsDynamisSkill = skill.category == EQuestSkillCategory::DYNAMIS_SKILL;
-  _orgSkillSt = DBManager::Inst().GetSkillQuestLv_skillID_LV(skillID, skillLv)->st;
+  // A level that the master data lacks shows the skill at no cost, as the skill page does.
+  const StructSkillQuestLv* level = DBManager::Inst().FindSkillQuestLv_skillID_LV(skillID, skillLv);
+  if (!level) LogError(fmt::format("questSkillLv is noData : {} Lv{}", skillID, skillLv));
+  _orgSkillSt = level ? level->st : 0;
   _skillSt = static_cast<int>(static_cast<float>(_orgSkillSt) * stRate);
 
   RemoveSelectNo();

@@ -70,7 +70,7 @@ QuestActionParam QuestBattleModel::PlayerAction(int skillID, int memberID, const
   Record(action);
   ActionReflect(action);
 
-  const auto st = static_cast<float>(db.GetSkillQuestLv_skillID_LV(skillID, 1)->st);
+  const auto st = static_cast<float>(SkillEffect::FirstLevel(skillID).st);
   action.UP_TENSION = TensionFrom(member, st);
   member.SetHate(member.HATE + HateFrom(member, skill.type, st));
   if (isCritical) {

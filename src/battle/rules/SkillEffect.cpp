@@ -1,11 +1,21 @@
 #include "battle/rules/SkillEffect.h"
 
+#include <fmt/format.h>
+
+#include "base/Log.h"
 #include "master/DBManager.h"
 
 namespace VL {
 
+const StructSkillQuestLv& SkillEffect::FirstLevel(int skillID) {
+  static const StructSkillQuestLv NONE{};
+  if (const StructSkillQuestLv* level = DBManager::Inst().FindSkillQuestLv_skillID_LV(skillID, 1)) return *level;
+  LogError(fmt::format("questSkillLv is noData : {} Lv1", skillID));
+  return NONE;
+}
+
 std::array<SkillEffect, 3> SkillEffect::Of(const StructSkillQuest& s) {
-  const StructSkillQuestLv& level = *DBManager::Inst().GetSkillQuestLv_skillID_LV(s.id, 1);
+  const StructSkillQuestLv& level = FirstLevel(s.id);
   const auto effect = [&](int type, int element, int target, int count, int value) {
     return SkillEffect{ESkillType{type},      element, ETarget{target}, ETargetSub::NONE,
                        std::to_string(count), value,   level.turn};

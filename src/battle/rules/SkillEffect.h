@@ -9,6 +9,7 @@ namespace VL {
 
 struct StructEnemySkill;
 struct StructSkillQuest;
+struct StructSkillQuestLv;
 
 /// One of the three effects of a skill, gathered from the master data's numbered columns.
 struct SkillEffect {
@@ -18,6 +19,9 @@ struct SkillEffect {
   /// A party member's skill is always as strong as at level 1.
   static std::array<SkillEffect, 3> Of(const StructSkillQuest& skill);
   static std::array<SkillEffect, 3> Of(const StructEnemySkill& skill);
+  /// The level-1 row of a party member's skill. A row that the master data lacks is logged and counts as all zeros,
+  /// so the skill costs nothing and does nothing rather than stopping the battle.
+  static const StructSkillQuestLv& FirstLevel(int skillID);
 
   ESkillType type = ESkillType::NONE;
   int element = 0;  ///< An `EEffectElement`.

@@ -15,6 +15,7 @@ namespace VL {
 namespace {
 
 constexpr char LOOKUP_PATH[] = "/common_api/get_gvg_channel";
+constexpr char JOIN_ANSWER[] = "battle_join_result";
 constexpr int WEBSOCKET_VERSION = 13;
 constexpr int DEVICE_TYPE = 2;
 
@@ -50,6 +51,7 @@ void GuildBattleNetwork::ConnectLoadBalancer() {
   SetLoading(true);
   StartTimer();
   _debug_function_name = Constants::ServerURL() + LOOKUP_PATH;
+  _isLookingUp = true;
   _loadBalancer->Connect(_debug_function_name);
 }
 
@@ -98,6 +100,7 @@ void GuildBattleNetwork::EmptyQueues() {
 }
 
 void GuildBattleNetwork::OnLoadBalancerConnect(LoadBalancerClient&, const LoadBalancerEvent& e) {
+  _isLookingUp = false;
   if (e.res_status != 0) {
     StopTimer();
     return OnConnectionFailed(e.res_status, e.err_msg.value_or(""));
@@ -164,12 +167,27 @@ void GuildBattleNetwork::Update() {
 
   if (_isConnecting) {
     _connectTime += Engine::Inst().DeltaTime();
-    if (_connectTime > GVGTimeOut) _isConnecting = false;
+    if (_connectTime > GVGTimeOut) OnConnectionTimedOut();
   }
+}
+
+void GuildBattleNetwork::OnConnectionTimedOut() {
+  // An answer that never comes would leave the player behind the loading cover for good; they are asked instead.
+  _isConnecting = false;
+  // The lookup keeps a time of its own, and reports it.
+  if (_isLookingUp) return;
+  LogError("OnConnectionTimedOut");
+  Disconnect();
+  OnConnectionFailed(0, "");
 }
 
 void GuildBattleNetwork::OnSocketIOEvent(GuildBattleNetwork&, const Message& e) {
   Log("OnSocketIOEvent: " + e.name + " / " + e.text);
+  // The join's answer is what its timer waited for.
+  if (e.name == JOIN_ANSWER) {
+    StopTimer();
+    _isJoinPending = false;
+  }
   if (const Handler* handler = _socketEvent.Find(e.name)) (*handler)(*this, e);
 }
 
@@ -189,7 +207,10 @@ void GuildBattleNetwork::OnSocketIOClosed(GuildBattleNetwork&) {
 void GuildBattleNetwork::EventConnect(GuildBattleNetwork&, const Message&) {
   SetLoading(false);
   StopTimer();
-  if (std::exchange(retryConnection, false)) SendBattleJoin();
+  // A join whose answer went down with the old connection is sent again. Otherwise the connection made again by
+  // itself asks for the battle field, for what passed while it was down is lost with it.
+  if (std::exchange(retryConnection, false) || _isJoinPending) return SendBattleJoin();
+  SendBattleFieldGet();
 }
 
 void GuildBattleNetwork::OnConnectionFailed(int res_status, const std::string& err_msg) {
@@ -236,6 +257,7 @@ void GuildBattleNetwork::SendBattleJoin() {
   // Cleared when the battle's state arrives.
   SetLoading(true);
   StartTimer();
+  _isJoinPending = true;
   SendEmit("battle_join", CreateParam());
 }
 

@@ -43,6 +43,8 @@ class GuildBattleNetwork : public Component {
 
   bool IsConnectedToSocketIO() const { return _socketIO && _socketIO->IsConnected(); }
   int ConnectionTimeout() const { return _socketIO ? _socketIO->ConnectionTimeout() : -1; }
+  /// Runs while the screen waits for the connection or for the battle's state; after `GVGTimeOut` seconds without
+  /// either the player is asked to connect again.
   void StartTimer();
   void StopTimer() { _isConnecting = false; }
 
@@ -81,6 +83,7 @@ class GuildBattleNetwork : public Component {
   void OnSocketIOClosed(GuildBattleNetwork& sender);
   void EventConnect(GuildBattleNetwork& sender, const Message& e);
   void OnConnectionFailed(int res_status, const std::string& err_msg);
+  void OnConnectionTimedOut();
   void CreateErrorDialog(const std::string& err_msg);
   void ReleaseSocket();
   void EmptyQueues();
@@ -94,6 +97,8 @@ class GuildBattleNetwork : public Component {
   bool _isClosedPending = false;
   std::string _debug_function_name;
   bool _isConnecting = false;
+  bool _isLookingUp = false;
+  bool _isJoinPending = false;
   float _connectTime = 0;
   OrderedMap<std::string, Handler> _socketEvent;
 };
