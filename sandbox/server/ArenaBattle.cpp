@@ -207,8 +207,13 @@ Json ArenaBattle::GuardiansOf(bool isOwn) const {
     const Json* master = _call.master.Find("m_guardian", ids[i]);
     if (!master) continue;
     Json skills = Json::array();
+    // A guardian's skills name the guardian where a party's name the member who brings them.
     for (const char* key : {"skill_id_1", "skill_id_2", "skill_id_3"}) {
-      if (const int skill = master->value(key, 0); skill != 0) skills.push_back(SkillEntry(_call, skill, 0));
+      if (const int skill = master->value(key, 0); skill != 0) {
+        Json entry = SkillEntry(_call, skill, 0);
+        entry["character_id"] = ids[i];
+        skills.push_back(std::move(entry));
+      }
     }
     Json passives = Json::array();
     if (const int passive = master->value("passive_skill_id", 0); passive != 0)

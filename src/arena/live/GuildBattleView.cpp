@@ -296,6 +296,7 @@ void GuildBattleView::UpdatePartyStatus() {
   switch (_skillCategory) {
     case SkillCategory::Guardian: {
       _bottom.guardianButton.SetButtonSelect(true, WhiteBtn);
+      if (!_battleFieldJson) break;
       const GuildJson& own = _battleFieldJson->ownGuild;
       for (const GuardianListJson& entry : own.guardian_list) {
         if (own.guardian && entry.guardian_id == own.guardian->guardian_id) {
@@ -360,6 +361,12 @@ void GuildBattleView::UpdatePartyStatus() {
       _partsGvgSkillSlots.pop_back();
     }
     StandbySkill();
+  } else {
+    // A tab without skills shows none, rather than the slots of the tab before it.
+    for (const Ref<PartsGvgSkillSlots>& page : _partsGvgSkillSlots)
+      if (page) page->SetActive(false);
+    _bottom.leftButton->SetInteractable(false);
+    _bottom.rightButton->SetInteractable(false);
   }
   LoadPage();
 }
