@@ -25,5 +25,12 @@ TEST_F(GuildBattleGuardianRoutes, OnlyANewOrderOfTheSameGuardiansIsTaken) {
   EXPECT_EQ(SafeLoad<JsonList>(reply, "guild_guardians")->at(0).at("no"), 1);
 }
 
+TEST_F(GuildBattleGuardianRoutes, AMemberWhosePostMayNotChangeThemOnlyLooks) {
+  server.ChangePlayer([](Sandbox::Call& call) { call.account["my_guild"]["my_post"] = 0; });
+  EXPECT_EQ(Order(Ask(api().SendGuildBattleGuardianTopApi())), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(Ask(api().SendGuildBattleGuardianSetApi({3, 2, 1})).is_null());
+  EXPECT_EQ(Order(Ask(api().SendGuildBattleGuardianTopApi())), (std::vector<int>{1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace VL

@@ -27,7 +27,7 @@ void PopupGuildGuardian::OpenGuildGuardians(int postID, Action<const Guardians&>
     for (const Json& guardian : SafeLoad<JsonList>(reply, "guild_guardians")) {
       popup->_guildGuardians.emplace_back(guardian);
     }
-    popup->ChangeGuardians(popup->_guildGuardians, {}, {popup, &PopupGuildGuardian::SaveOrder});
+    popup->ShowGuildGuardians();
     popup->CallOpenPopup();
   });
 }
@@ -35,17 +35,26 @@ void PopupGuildGuardian::OpenGuildGuardians(int postID, Action<const Guardians&>
 void PopupGuildGuardian::SaveOrder(const Order& order) {
   std::vector<int> ids;
   for (const auto& [no, guardianId] : order) ids.push_back(guardianId);
-  // The cards stay as they were until the server has taken the new order.
-  APIManager::Inst().SendGuildBattleGuardianSetApi(ids).Then(this, [this, order](const Json&) {
-    for (Events::GuardianListJson& guardian : _guildGuardians) {
-      for (const auto& [no, guardianId] : order) {
-        if (guardianId == guardian.guardian_id) guardian.no = no;
-      }
-    }
-    std::ranges::stable_sort(_guildGuardians, {}, &Events::GuardianListJson::no);
-    _onSaved(_guildGuardians);
-    ChangeGuardians(_guildGuardians, {}, {this, &PopupGuildGuardian::SaveOrder});
-  });
+  // The cards stay as they were until the server has taken the new order. A refused order is forgotten with the
+  // pick, so that the next swap starts from what the cards show.
+  APIManager::Inst()
+      .SendGuildBattleGuardianSetApi(ids)
+      .Then(this,
+            [this, order](const Json&) {
+              for (Events::GuardianListJson& guardian : _guildGuardians) {
+                for (const auto& [no, guardianId] : order) {
+                  if (guardianId == guardian.guardian_id) guardian.no = no;
+                }
+              }
+              std::ranges::stable_sort(_guildGuardians, {}, &Events::GuardianListJson::no);
+              _onSaved(_guildGuardians);
+              ShowGuildGuardians();
+            })
+      .Otherwise(this, &PopupGuildGuardian::ShowGuildGuardians);
+}
+
+void PopupGuildGuardian::ShowGuildGuardians() {
+  ChangeGuardians(_guildGuardians, {}, {this, &PopupGuildGuardian::SaveOrder});
 }
 
 void PopupGuildGuardian::Bind(Binder& children) {

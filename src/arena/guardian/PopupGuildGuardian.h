@@ -40,6 +40,8 @@ class PopupGuildGuardian : public PopupBaseFullScreen {
   void Bind(Binder& children) override;
   void Tap(int no);
   void SaveOrder(const Order& order);
+  /// Cards for the guild's guardians as last loaded or saved.
+  void ShowGuildGuardians();
   Ref<PartsGuildGuardian> CardOf(int no) const;
 
   Ref<EffectButton> _helpButton;

@@ -193,19 +193,17 @@ void PopupOrganizeGuildTop::SetDynamis(const std::shared_ptr<API::user_gvg_party
   _items.matk->SetText(std::to_string(status.disp.magic_attack));
   _items.mdef->SetText(std::to_string(status.disp.magic_defense));
 
-  const auto learntLevel = [&](int characterId, int skillId) {
-    const auto learnt = player.GetCharacterSkillGvgPassive(characterId, skillId);
-    return learnt ? learnt->lv : 0;
-  };
+  const auto levelOf = [](const auto& learnt) { return learnt ? learnt->lv : 0; };
   const StructSkillGvgPassive* leaderSkill =
       character->skill_gvg_id != 0 ? db.GetSkillGvgPassive_ID(character->skill_gvg_id) : nullptr;
   ShowSkillLine(*_items.leaderSkillParent, *_items.leaderSkill, *_items.leaderSkillLv,
                 leaderSkill ? leaderSkill->name.c_str() : nullptr,
-                leaderSkill ? learntLevel(c, character->skill_gvg_id) : 0);
+                leaderSkill ? levelOf(player.GetCharacterSkillGvgPassive(c, character->skill_gvg_id)) : 0);
+  // The dynamis skill is an active one, learnt among the character's active arena skills.
   const StructSkillGvg* dynamisSkill = dynamis->gvg_skill_id != 0 ? db.GetSkillGvg_ID(dynamis->gvg_skill_id) : nullptr;
   ShowSkillLine(*_items.dynamisSkillParent, *_items.dynamisSkill, *_items.dynamisSkillLv,
                 dynamisSkill ? dynamisSkill->name.c_str() : nullptr,
-                dynamisSkill ? learntLevel(dynamis->character_id, dynamis->gvg_skill_id) : 0);
+                dynamisSkill ? levelOf(player.GetCharacterSkillGvg(dynamis->character_id, dynamis->gvg_skill_id)) : 0);
 
   _items.lv->SetText(fmt::format("Lv{}", owned->lv));
   _items.rank->LoadSprite(AssetPaths::GetRarityRibbon2(character->rarity));
@@ -330,17 +328,19 @@ void PopupOrganizeGuildTop::OpenOrganizeGuildReguler() {
                  ReadStore();
                  RedrawAreas();
                  if (popup) popup->CallClosePopup();
-                 if (_activeSkillDB.empty()) OpenOrganizeGuildActiveSkill();
+                 // A party that was just emptied has nobody to bring skills.
+                 if (_activeSkillDB.empty() && !_memberDB.empty()) return OpenOrganizeGuildActiveSkill();
+                 OpenUnreadHelp();
                }});
   popup->CallOpenPopup();
 }
 
 void PopupOrganizeGuildTop::OpenOrganizeGuildActiveSkill() {
-  OpenSkills(ESkillUseful::GVG);
-  OpenUnreadHelp();
+  // The help waits until the skills are closed, so that it does not stand over them.
+  OpenSkills(ESkillUseful::GVG, {this, &PopupOrganizeGuildTop::OpenUnreadHelp});
 }
 
-void PopupOrganizeGuildTop::OpenSkills(ESkillUseful useful) {
+void PopupOrganizeGuildTop::OpenSkills(ESkillUseful useful, Action<> afterClose) {
   if (_memberDB.empty()) {
     PopupDialogSmall::Tell("ERROR", "レギュラーキャラを選択してください");
     return;
@@ -348,8 +348,13 @@ void PopupOrganizeGuildTop::OpenSkills(ESkillUseful useful) {
   const bool isActive = useful == ESkillUseful::GVG;
   const Ref<PopupOrganizeGuildSkill> popup = PopupOrganizeGuildSkill::Create();
   popup->Init(useful, _partyDB, _memberDB, isActive ? _activeSkillDB : _passiveSkillDB,
-              isActive ? _activeSkillNum : _passiveSkillNum, {popup, [popup] { popup->CallClosePopup(); }},
-              {this, [this, popup, isActive](const SkillList& chosen) {
+              isActive ? _activeSkillNum : _passiveSkillNum,
+              {popup,
+               [popup, afterClose] {
+                 popup->CallClosePopup();
+                 if (afterClose) afterClose();
+               }},
+              {this, [this, popup, isActive, afterClose](const SkillList& chosen) {
                  if (isActive) {
                    _activeSkillDB = chosen;
                    SetActiveSkills();
@@ -358,6 +363,7 @@ void PopupOrganizeGuildTop::OpenSkills(ESkillUseful useful) {
                    SetPassiveSkills();
                  }
                  if (popup) popup->CallClosePopup();
+                 if (afterClose) afterClose();
                }});
   popup->CallOpenPopup();
 }
@@ -400,9 +406,15 @@ void PopupOrganizeGuildTop::OpenLeader() {
                  if (popup) popup->CallClosePopup();
                }},
               {this, [this, popup](const std::shared_ptr<API::user_gvg_party>& party) {
+                 const bool isSameLeader = party->dynamis_character_id == _partyDB->dynamis_character_id;
                  _partyDB = party;
                  SetDynamis(party);
-                 ClearLists();
+                 // The same leader keeps the party's members and skills; another one releases them.
+                 if (isSameLeader) {
+                   ReadStore();
+                 } else {
+                   ClearLists();
+                 }
                  RedrawAreas();
                  if (popup) popup->CallClosePopup();
                }});

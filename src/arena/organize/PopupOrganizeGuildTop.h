@@ -98,7 +98,7 @@ class PopupOrganizeGuildTop : public PopupBaseFullScreen {
   void OpenSide();
   void ChangeSide(int role);
   void OpenLeader();
-  void OpenSkills(ESkillUseful useful);
+  void OpenSkills(ESkillUseful useful, Action<> afterClose = {});
   void OpenSkillInformation();
 
   Item _items;
