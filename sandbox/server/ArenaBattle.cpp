@@ -511,6 +511,7 @@ ArenaBattle::Event ArenaBattle::EndRound() {
   field["truce_begin_at"] = Text(RoundEnd(round));
   if (isOver) {
     field["is_battle_end"] = 1;
+    ArenaWorld::KeepResult(_call, field);
   } else {
     SetRound(round + 1);
   }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/DictionaryExtension.h"
+#include "sandbox/server/ArenaBattle.h"
 #include "sandbox/server/GuildWorld.h"
+#include "sandbox/server/Rows.h"
 
 namespace VL::Sandbox::ArenaWorld {
 namespace {
@@ -47,6 +49,36 @@ int RivalFor(const Call& call, int entryID, DateTime day) {
   if (pool.empty()) return 0;
   const auto dayNumber = static_cast<size_t>(day.Ticks() / TimeSpan::TICKS_PER_DAY);
   return pool[(dayNumber + static_cast<size_t>(entryID)) % pool.size()];
+}
+
+/// A battle or a round as the guild's history tells it.
+const char* Outcome(int winnerID, int ownID) { return winnerID == 0 ? "draw" : winnerID == ownID ? "win" : "lose"; }
+
+/// The finished battle in the guild's history: its rounds in order, each guardian of "a" being the guild's own.
+Json HistoryEntry(const Json& battleField, int ownID) {
+  int rivalID = 0;
+  for (const Json& guild : battleField.at("guilds")) {
+    if (guild.value("guild_id", 0) != ownID) rivalID = guild.value("guild_id", 0);
+  }
+  // On the field the first guardian of a round is that of the guild with the lower id.
+  const bool isOwnFirst = ownID < rivalID;
+  Json rounds = Json::array(), details = Json::array();
+  int ownWins = 0, rivalWins = 0;
+  for (const Json& round : battleField.at("round_results")) {
+    const int winner = round.value("win_guild_id", 0);
+    if (winner == ownID) ++ownWins;
+    if (winner == rivalID) ++rivalWins;
+    const int first = round.value("guardian_id_a", 0), second = round.value("guardian_id_b", 0);
+    rounds.push_back(Outcome(winner, ownID));
+    details.push_back({{"period", static_cast<int>(ArenaBattle::ROUND_TIME.TotalSeconds())},
+                       {"result", winner},
+                       {"guardian_id_a", isOwnFirst ? first : second},
+                       {"guardian_id_b", isOwnFirst ? second : first}});
+  }
+  const int winner = ownWins > rivalWins ? ownID : rivalWins > ownWins ? rivalID : 0;
+  return {{"match_id", battleField.at("match_id")},    {"rival_id", rivalID},
+          {"result", Outcome(winner, ownID)},          {"rounds", std::move(rounds)},
+          {"date", battleField.at("battle_begin_at")}, {"details", std::move(details)}};
 }
 
 }  // namespace
@@ -119,6 +151,23 @@ void AddBp(Call& call, int points) {
   state["bp"] = state.value("bp", 0) + points;
 }
 
-void KeepResult(Call& call, Json record) { State(call)["result_cache"] = std::move(record); }
+void KeepResult(Call& call, Json battleField) {
+  const int matchID = battleField.at("match_id");
+  Json record;
+  {
+    Json& guild = GuildWorld::Own(call);
+    Json& history = guild["records"];
+    if (!history.is_array()) history = Json::array();
+    if (FindRow(history, {{"match_id", matchID}})) return;
+    const Json entry = HistoryEntry(battleField, guild.at("id"));
+    if (entry.at("result") == "win") guild["total_win_count"] = guild.value("total_win_count", 0) + 1;
+    history.insert(history.begin(), entry);
+    for (const Json& shown : GuildWorld::BattleRecords(call, guild)) {
+      if (shown.at("match_id") == matchID) record = shown;
+    }
+  }
+  // The guild's reference is not used past here: keeping the record may add to the account.
+  if (!record.is_null()) State(call)["result_cache"] = std::move(record);
+}
 
 }  // namespace VL::Sandbox::ArenaWorld

@@ -14,7 +14,8 @@
 //
 // What the arena keeps of a player is under "arena" in the account: "bp" (battle points of the current period) and, for
 // the guild it was written for ("guild_id"), "strategy_comment",
-// "guardians" (a list of {"no", "guardian_id"}) and "result_cache" (the record of a finished battle, shown once).
+// "guardians" (a list of {"no", "guardian_id"}) and "result_cache" (the record of a finished battle, shown once). A
+// finished battle also joins the guild's history ("records" of its guild), newest first.
 namespace VL::Sandbox::ArenaWorld {
 
 /// `guild_battle_status` of the preparation page.
@@ -53,7 +54,8 @@ Json Schedule(const Call& call);
 Json& Guardians(Call& call);
 /// Battle points, which the battles add to.
 void AddBp(Call& call, int points);
-/// Keeps the record of a finished battle, in the form of "/guild_battle/record", for the next visit of the page.
-void KeepResult(Call& call, Json record);
+/// Keeps a finished battle, from its battle field, in the guild's history and, in the form of "/guild_battle/record",
+/// for the next visit of the page. A battle is kept once. The field is taken as a copy: the account may grow meanwhile.
+void KeepResult(Call& call, Json battleField);
 
 }  // namespace VL::Sandbox::ArenaWorld

@@ -208,17 +208,23 @@ Json BattleRecords(const Call& call, const Json& guild) {
     const auto winner = [&](const std::string& result) {
       return result == "win" ? guild.at("id") : result == "lose" ? rival.at("id") : Json(0);
     };
-    Json details = Json::array();
-    int round = 0;
-    for (const Json& result : record.at("rounds")) {
-      details.push_back(
-          {{"period", 600 + 45 * round++}, {"result", winner(result)}, {"guardian_id_a", 0}, {"guardian_id_b", 0}});
+    // A battle fought in the sandbox keeps its date and its rounds; the sample ones are dated from today.
+    Json details = record.value("details", Json::array());
+    if (!record.contains("details")) {
+      int round = 0;
+      for (const Json& result : record.at("rounds")) {
+        details.push_back(
+            {{"period", 600 + 45 * round++}, {"result", winner(result)}, {"guardian_id_a", 0}, {"guardian_id_b", 0}});
+      }
     }
+    const Json date = record.contains("date")
+                          ? record.at("date")
+                          : Json(call.now.AddDays(-record.at("days_ago").get<int>()).ToString("yyyy-MM-dd 21:00:00"));
     records.push_back({{"guild", side(guild)},
                        {"rival_guild", side(rival)},
                        {"match_id", record.at("match_id")},
                        {"result", winner(record.at("result"))},
-                       {"date", call.now.AddDays(-record.at("days_ago").get<int>()).ToString("yyyy-MM-dd 21:00:00")},
+                       {"date", date},
                        {"details", details}});
   }
   return records;

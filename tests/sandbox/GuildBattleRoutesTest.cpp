@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/DictionaryExtension.h"
+#include "sandbox/server/ArenaBattle.h"
 #include "tests/support/ApiFixture.h"
 
 namespace VL {
@@ -93,6 +94,39 @@ TEST_F(GuildBattleRoutes, RewardsComeFromTheSeasonUnderWay) {
   EXPECT_EQ(arena.at("rank_win_rewards").at(0).at("active_member_num"), 0);
   EXPECT_EQ(arena.at("rank_participation_rewards").size(), 66u);
   EXPECT_EQ(arena.at("banners"), Json({901, 902}));
+}
+
+TEST_F(GuildBattleRoutes, AFinishedBattleGreetsTheNextVisitOnceAndJoinsTheGuildsHistory) {
+  WaitUntil(12, 1);
+  // The player joins and leaves; the battle goes on by the clock.
+  server.ChangePlayer([](Sandbox::Call& call) { Sandbox::ArenaBattle{call}; });
+  WaitUntil(12, 25);
+  EXPECT_FALSE(Arena().contains("battle_result_cache")) << "not while it is tallied";
+  WaitUntil(12, 30);
+  const Json arena = Arena();
+  ASSERT_TRUE(arena.contains("battle_result_cache"));
+  const Json record = arena.at("battle_result_cache");
+  const int guildID = arena.at("guild").at("id");
+  EXPECT_EQ(record.at("guild").at("id"), guildID);
+  EXPECT_EQ(record.at("date"), "2026-04-15 12:00:00");
+  ASSERT_GE(record.at("details").size(), 2u);
+  int ownWins = 0, rivalWins = 0;
+  for (const Json& round : record.at("details")) {
+    EXPECT_EQ(round.at("period"), 300);
+    EXPECT_NE(round.at("guardian_id_a"), 0) << "the own guild's guardian";
+    EXPECT_NE(round.at("guardian_id_a"), round.at("guardian_id_b"));
+    if (round.at("result") == guildID) ++ownWins;
+    if (round.at("result") == record.at("rival_guild").at("id")) ++rivalWins;
+  }
+  EXPECT_EQ(record.at("result"), ownWins > rivalWins   ? Json(guildID)
+                                 : rivalWins > ownWins ? record.at("rival_guild").at("id")
+                                                       : Json(0));
+  EXPECT_FALSE(Arena().contains("battle_result_cache")) << "shown once";
+
+  const Json history = Ask(api().SendGuildBattleRecordApi(guildID)).at("guild_battle_records");
+  EXPECT_EQ(history.at(0), record) << "the newest of the guild's battles";
+  EXPECT_EQ(history.size(), 8u);
+  EXPECT_TRUE(Ask(api().SendGuildBattleActionLogApi(record.at("match_id"), 1, 1)).is_object());
 }
 
 class NewPlayerGuildBattleRoutes : public GuildBattleRoutes {

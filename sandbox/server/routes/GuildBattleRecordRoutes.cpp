@@ -40,9 +40,11 @@ void ActionLog(Call& call) {
                                                        "{0}が回復スキルを使った！ HPが{2}回復！",
                                                        "{0}がガーディアンに{2}のダメージ！"};
   Json lines = Json::array();
-  const DateTime start = DateTime::Parse(call.now.AddDays(-record.at("days_ago").get<int>()).ToString("yyyy-MM-dd"))
-                             .AddHours(21)
-                             .AddHours((round - 1) * 0.25);
+  const DateTime begin =
+      record.contains("date")
+          ? DateTime::Parse(record.at("date").get<std::string>())
+          : DateTime::Parse(call.now.AddDays(-record.at("days_ago").get<int>()).ToString("yyyy-MM-dd")).AddHours(21);
+  const DateTime start = begin.AddHours((round - 1) * 0.25);
   for (int i = 0; i < LINES_PER_ROUND; ++i) {
     const int seed = matchID * 31 + round * 7 + i * 13;
     const bool isOurs = (seed / 3) % 2 == 0;

@@ -1,8 +1,10 @@
 // The arena preparation page: the guild's entries, its strategy message and the members' row requests.
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Strings.h"
+#include "sandbox/server/ArenaBattle.h"
 #include "sandbox/server/ArenaParties.h"
 #include "sandbox/server/ArenaWorld.h"
 #include "sandbox/server/GuildWorld.h"
@@ -83,7 +85,17 @@ void AddRewards(Call& call) {
   call.reply["banners"] = std::move(banners);
 }
 
+/// A battle that the player joined and left goes on by the clock; once it is being tallied, it is played to its end,
+/// so that its record is kept.
+void FinishLeftBattle(Call& call) {
+  const auto battle = ArenaWorld::CurrentBattle(call);
+  if (!battle || battle->status != ArenaWorld::TALLYING) return;
+  const Json& joined = std::as_const(call.account)["arena_battle"];
+  if (joined.is_object() && joined.value("match_id", 0) == battle->matchID) ArenaBattle(call).Advance();
+}
+
 void Index(Call& call) {
+  FinishLeftBattle(call);
   const Json guild = GuildWorld::Own(call);
   Json& state = ArenaWorld::State(call);
   const auto battle = ArenaWorld::CurrentBattle(call);

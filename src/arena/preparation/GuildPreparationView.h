@@ -15,6 +15,10 @@
 
 namespace VL {
 
+namespace Events {
+struct GuardianListJson;
+}
+
 class EffectButton;
 class GuildPreparationModel;
 class Image;
@@ -87,6 +91,8 @@ class GuildPreparationView : public BView {
     void Bind(Binder& children);
     void Init(GuildPreparationView& view, int postID);
     void SetGuardianIcon(const std::vector<int>& guardianIDs);
+    /// The order that the guardian popup has saved, in the guardians' new numbers.
+    void ShowSaved(const std::vector<Events::GuardianListJson>& guardians);
   };
 
   struct Role {

@@ -108,16 +108,22 @@ void GuildPreparationView::Guardian::Init(GuildPreparationView& view, int postID
   SetGuardianIcon(ids);
   for (const Ref<EffectButton>& button : guardianButtons) {
     button->SetOnClick(&view, [this, &view, postID] {
-      // A saved order shows at once in the panel, in the guardians' new numbers.
-      PopupGuildGuardian::OpenGuildGuardians(postID, {&view, [this](const PopupGuildGuardian::Guardians& guardians) {
-                                                        std::vector<int> saved;
-                                                        for (const auto& guardian : guardians) {
-                                                          saved.push_back(guardian.guardian_id);
-                                                        }
-                                                        SetGuardianIcon(saved);
-                                                      }});
+      PopupGuildGuardian::OpenGuildGuardians(
+          postID, {&view, [this](const PopupGuildGuardian::Guardians& guardians) { ShowSaved(guardians); }});
     });
   }
+}
+
+void GuildPreparationView::Guardian::ShowSaved(const std::vector<Events::GuardianListJson>& guardians) {
+  // The page keeps the saved order, so that a refill of the panels shows it too.
+  std::map<int, int>& bySlot = Page().guild_guardians;
+  bySlot.clear();
+  std::vector<int> saved;
+  for (const Events::GuardianListJson& guardian : guardians) {
+    bySlot[guardian.no] = guardian.guardian_id;
+    saved.push_back(guardian.guardian_id);
+  }
+  SetGuardianIcon(saved);
 }
 
 void GuildPreparationView::Guardian::SetGuardianIcon(const std::vector<int>& guardianIDs) {
@@ -143,6 +149,8 @@ void GuildPreparationView::Role::Init(GuildPreparationView& view) {
       Top& top = Page();
       top.regular_request_count = SafeLoad<int>(reply, "regular_request_count");
       top.support_request_count = SafeLoad<int>(reply, "support_request_count");
+      // Kept, so that a refill of the panels shows the choice that the server has.
+      top.role_request = role;
       ShowCounts();
       ShowChoice(role == FRONT_ROW);
     });
