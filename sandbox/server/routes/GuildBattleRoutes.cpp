@@ -116,9 +116,11 @@ void Index(Call& call) {
   reply["bp"] = state.value("bp", 0);
   AddRewards(call);
   reply["post_id"] = guild.value("my_post", 0);
-  // The record of a finished battle greets the player once.
-  if (!battle && state.contains("result_cache")) reply["battle_result_cache"] = state.at("result_cache");
-  state.erase("result_cache");
+  // The record of a finished battle greets the player once, when the tally is over.
+  if (!battle && state.contains("result_cache")) {
+    reply["battle_result_cache"] = state.at("result_cache");
+    state.erase("result_cache");
+  }
 }
 
 void RefuseWhileMatched(const Call& call) {
