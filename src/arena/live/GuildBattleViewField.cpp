@@ -117,7 +117,12 @@ bool GuildBattleView::IsRoundOpen() const {
 void GuildBattleView::SetBattleFeed(const Events::EventBattleFeed& feed) {
   // A feed before the first battle field has nothing to change.
   if (!_battleFieldJson) return;
-  if (MemberJson* member = _battleFieldJson->ownGuild.GetUser(feed.user_id)) member->is_online = feed.is_online;
+  if (MemberJson* member = _battleFieldJson->ownGuild.GetUser(feed.user_id)) {
+    member->is_online = feed.is_online;
+    // Between rounds the member's row shows it too.
+    if (const auto row = _partsMemberInterval.find(feed.user_id); row != _partsMemberInterval.end() && row->second)
+      row->second->SetLamp(*member);
+  }
   UpdateBattleField(false);
 }
 

@@ -44,6 +44,10 @@ void PartsGuildMemberInterval::Init(bool isChangeAdmin, const Events::MemberJson
   _matkText->SetText(std::to_string(member.magic_attack));
   _mdefText->SetText(std::to_string(member.magic_defense));
   ChangeRequest(false);
+  SetLamp(member);
+}
+
+void PartsGuildMemberInterval::SetLamp(const Events::MemberJson& member) {
   const int lamp = PartsGuildMember::LampIndex(member);
   _lamp->LoadSprite(fmt::format(fmt::runtime(PartsGuildMember::LampPath), PartsGuildMember::LampPattern[lamp]));
 }

@@ -20,6 +20,8 @@ class PartsGuildMemberInterval : public PartsBase {
   /// The row takes taps only when `isChangeAdmin`; a fill clears the request mark.
   void Init(bool isChangeAdmin, const Events::MemberJson& member, Action<> selectAction);
   void SetSelectActive(bool isActive);
+  /// Whether the member has joined and is online, leaving the rest of the row as it is.
+  void SetLamp(const Events::MemberJson& member);
   /// The mark of a member who has asked to change roles.
   void ChangeRequest(bool isRequest);
 
