@@ -213,7 +213,8 @@ void PopupOrganizeGuildTop::SetDynamis(const std::shared_ptr<API::user_gvg_party
 
 void PopupOrganizeGuildTop::SetRegularMembers() {
   MemberFaceIcon& faces = *_items.regularMembers;
-  faces.Init(MemberFaceIcon::SlotType::Blank, true, _regulerNum, true, 0);
+  // The add frame marks the first place only while it is free; around a member's face it would read as a gap.
+  faces.Init(MemberFaceIcon::SlotType::Blank, true, _regulerNum, _memberDB.empty(), 0);
   std::vector<int> ids;
   for (const auto& member : _memberDB) ids.push_back(member->character_id);
   faces.UpdateMembers(ids);
