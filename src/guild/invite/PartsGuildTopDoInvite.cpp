@@ -1,5 +1,7 @@
 #include "guild/invite/PartsGuildTopDoInvite.h"
 
+#include <algorithm>
+
 #include "app/popup/PopupDialogSmall.h"
 #include "base/JP.h"
 #include "base/Log.h"
@@ -11,6 +13,7 @@
 #include "guild/top/GuildTopView.h"
 #include "home/profile/PartsPlayerFaceIcon.h"
 #include "net/APIManager.h"
+#include "ui/ColorUtils.h"
 #include "ui/EffectButton.h"
 
 namespace VL {
@@ -18,11 +21,9 @@ namespace {
 
 const RegisterComponent<PartsGuildTopDoInvite> REGISTRATION("PartsGuildTopDoInvite");
 
-/// Halfway from the button's own colour to grey.
-Color Dimmed(Color color) {
-  const auto half = [](float channel, float grey) { return channel + (grey - channel) * 0.5f; };
-  return {half(color.r, Color::GRAY.r), half(color.g, Color::GRAY.g), half(color.b, Color::GRAY.b), color.a};
-}
+/// The plate of a blocked button: the light one of the secondary buttons, greyed as every disabled button is, under
+/// the dark label that reads on it.
+constexpr const char* BLOCKED_PLATE = "Skin/small_ivory";
 
 void Tell(const char* title, std::string_view message, bool canCancel) {
   const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
@@ -57,6 +58,31 @@ void PartsGuildTopDoInvite::Bind(Binder& children) {
   children(_entryTime, "entryTime")(_entryTimeCheckImage, "entryTimeCheckImage");
   children(_cancelButton, "cancelButton")(_invitationButton, "invitationButton");
   children(_invitationRemoveButton, "invitationRemoveButton");
+  const std::array<Ref<EffectButton>, 3> buttons = Buttons();
+  for (size_t index = 0; index < buttons.size(); ++index) {
+    const Ref<Text>& label = buttons[index]->ButtonText();
+    _looks[index] = {buttons[index]->MainTex()->GetSprite(), label->GetColor(), label->Outlines()};
+  }
+}
+
+void PartsGuildTopDoInvite::SetBlockedLook(size_t index, bool isBlocked) {
+  EffectButton& button = *Buttons()[index];
+  const ButtonLook& look = _looks[index];
+  Text& label = *button.ButtonText();
+  if (isBlocked) {
+    button.MainTex()->LoadSprite(BLOCKED_PLATE);
+    button.MainTex()->SetColor(button.Colors().disabled);
+    label.SetOutlines({});
+    // Darkened as the label of a disabled button is, by what the plate's grey lacks of white.
+    const Color ink = ColorUtils::TextDarkBrownColor, grey = button.Colors().disabled;
+    button.InitTextColor({std::max(0.0f, ink.r - (1 - grey.r)), std::max(0.0f, ink.g - (1 - grey.g)),
+                          std::max(0.0f, ink.b - (1 - grey.b)), ink.a});
+  } else {
+    button.MainTex()->SetSprite(look.plate);
+    button.MainTex()->SetColor(Color::WHITE);
+    label.SetOutlines(look.outlines);
+    button.InitTextColor(look.label);
+  }
 }
 
 void PartsGuildTopDoInvite::Init(const API::EventSearchUser::Users& userData) {
@@ -88,19 +114,22 @@ void PartsGuildTopDoInvite::Init_Inner(std::string_view userName, int userID, in
   entries.entry_23 = entry23;
   GuildEntrySlots::Show(_entryTime, _entryTimeCheckImage, entries);
   _messageText->SetText(comment);
-  for (const Ref<EffectButton>& button : {_cancelButton, _invitationButton, _invitationRemoveButton}) {
-    button->SetActive(false);
-    button->SetOnClick({});
-    button->MainTex()->SetColor(Color::WHITE);
+  const std::array<Ref<EffectButton>, 3> buttons = Buttons();
+  for (size_t index = 0; index < buttons.size(); ++index) {
+    buttons[index]->SetActive(false);
+    buttons[index]->SetOnClick({});
+    SetBlockedLook(index, false);
   }
 }
 
 void PartsGuildTopDoInvite::ShowButton(EffectButton& button, bool isOpen, bool dims, std::string_view regulationMessage,
                                        Action<> action) {
-  for (const Ref<EffectButton>& other : {_cancelButton, _invitationButton, _invitationRemoveButton}) {
-    other->SetActive(other.Get() == &button);
+  const std::array<Ref<EffectButton>, 3> buttons = Buttons();
+  for (size_t index = 0; index < buttons.size(); ++index) {
+    const bool isShown = buttons[index].Get() == &button;
+    buttons[index]->SetActive(isShown);
+    if (isShown) SetBlockedLook(index, !isOpen && dims);
   }
-  button.MainTex()->SetColor(isOpen || !dims ? Color::WHITE : Dimmed(Color::WHITE));
   if (isOpen) {
     button.SetOnClick(std::move(action));
   } else {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/PartsBase.h"
+#include "engine/draw/Sprite.h"
+#include "engine/text/Text.h"
 #include "guild/search/GuildEntrySlots.h"
 #include "net/replies/EventGuildRecruit.h"
 #include "net/replies/EventSearchUser.h"
@@ -36,9 +40,22 @@ class PartsGuildTopDoInvite : public PartsBase {
                        const API::EventGuildRecruit& recruitData, Action<> cancelAction);
 
  private:
+  /// A button's own plate and label, kept to come back to after it has been drawn as blocked.
+  struct ButtonLook {
+    SpritePtr plate;
+    Color label;
+    std::vector<TextOutline> outlines;
+  };
+
   void Bind(Binder& children) override;
+  std::array<Ref<EffectButton>, 3> Buttons() const {
+    return {_cancelButton, _invitationButton, _invitationRemoveButton};
+  }
   /// Shows `button` alone. Unless `isOpen`, a tap shows `regulationMessage`, and `dims` draws it greyed.
   void ShowButton(EffectButton& button, bool isOpen, bool dims, std::string_view regulationMessage, Action<> action);
+  /// Blocked, a button looks like a disabled one of the game, which keeps its label legible, though it still hears
+  /// the tap that tells why.
+  void SetBlockedLook(size_t index, bool isBlocked);
 
   Ref<Text> _userName;
   Ref<Text> _totalPower;
@@ -52,6 +69,7 @@ class PartsGuildTopDoInvite : public PartsBase {
   Ref<EffectButton> _invitationButton;
   Ref<EffectButton> _invitationRemoveButton;
   Ref<PartsPlayerFaceIcon> _partsPlayerFaceIcon;
+  std::array<ButtonLook, 3> _looks;
 };
 
 }  // namespace VL
