@@ -7,6 +7,7 @@
 #include "app/screen/MVPManager.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
+#include "engine/text/Text.h"
 #include "guild/search/PartsGuildTopGuildData.h"
 #include "player/UserDataManager.h"
 #include "ui/EffectButton.h"
@@ -38,6 +39,7 @@ void PopupGuildTopGuildInviteList::DeleteObj() {
 void PopupGuildTopGuildInviteList::ScrollViewData::Bind(Binder& children, const std::string& id) {
   children(obj, id)(verticalLayoutContent, id + "/content")(yesterdayLine, id + "/yesterdayLine");
   children(threeDaysLine, id + "/threeDaysLine")(fiveDaysLine, id + "/fiveDaysLine");
+  children(noDataText, id + "/noDataText");
 }
 
 void PopupGuildTopGuildInviteList::Bind(Binder& children) {
@@ -47,14 +49,15 @@ void PopupGuildTopGuildInviteList::Bind(Binder& children) {
   _inviteViewData.Bind(children, "inviteView");
 }
 
-void PopupGuildTopGuildInviteList::Init(BPresenter* presenter, const API::EventUserRecruit& recruitData) {
+void PopupGuildTopGuildInviteList::Init(BPresenter* presenter,
+                                        const std::shared_ptr<API::EventUserRecruit>& recruitData) {
   PopupBaseFullScreen::Init(WINDOW_TYPE::Normal);
   _presenter = presenter;
   _recruitData = recruitData;
-  NewestFirst(_recruitData.join_requests);
-  NewestFirst(_recruitData.invite_requests);
-  _requestViewData.CreateView(presenter, true, true, _recruitData.join_requests);
-  _inviteViewData.CreateView(presenter, false, false, _recruitData.invite_requests);
+  NewestFirst(_recruitData->join_requests);
+  NewestFirst(_recruitData->invite_requests);
+  _requestViewData.CreateView(presenter, true, true, _recruitData->join_requests);
+  _inviteViewData.CreateView(presenter, false, false, _recruitData->invite_requests);
   _nextButton->SetOnClick(this, [this] { Turn(1); });
   _prevButton->SetOnClick(this, [this] { Turn(-1); });
   _requestTab->SetOnClick(this, [this] { ShowTab(true); });
@@ -70,6 +73,8 @@ void PopupGuildTopGuildInviteList::ShowTab(bool isRequestTab) {
   const auto look = [](const Ref<EffectButton>& tab, bool on) {
     tab->MainTex()->LoadSprite(on ? "Textures/ui/guild/tab_green_1" : "Textures/ui/guild/tab_green_2");
     tab->InitTextColor(on ? Color::WHITE : TAB_OFF);
+    // The dark edge that sets a white label off the green would smear a grey one on the pale tab.
+    tab->ButtonText()->SetOutlineEnabled(on);
   };
   look(_requestTab, isRequestTab);
   look(_inviteTab, !isRequestTab);
@@ -78,14 +83,14 @@ void PopupGuildTopGuildInviteList::ShowTab(bool isRequestTab) {
 
 void PopupGuildTopGuildInviteList::SetPageButtons() {
   const ScrollViewData& view = _isRequestTab ? _requestViewData : _inviteViewData;
-  const size_t count = (_isRequestTab ? _recruitData.join_requests : _recruitData.invite_requests).size();
+  const size_t count = (_isRequestTab ? _recruitData->join_requests : _recruitData->invite_requests).size();
   _nextButton->SetInteractable(view.HasNext(count));
   _prevButton->SetInteractable(view.page > 1);
 }
 
 void PopupGuildTopGuildInviteList::Turn(int step) {
   ScrollViewData& view = _isRequestTab ? _requestViewData : _inviteViewData;
-  std::vector<Request>& list = _isRequestTab ? _recruitData.join_requests : _recruitData.invite_requests;
+  std::vector<Request>& list = _isRequestTab ? _recruitData->join_requests : _recruitData->invite_requests;
   const bool can = step > 0 ? view.HasNext(list.size()) : view.page - 1 > 0;
   if (can) {
     view.page += step;
@@ -100,6 +105,7 @@ void PopupGuildTopGuildInviteList::ScrollViewData::CreateView(BPresenter* presen
   for (const Ref<PartsGuildTopGuildData>& card : poolObj) {
     if (card) card->SetActive(false);
   }
+  noDataText->SetActive(requestDataList.empty());
   const size_t first = std::min(requestDataList.size(), static_cast<size_t>((page - 1) * ItemNum));
   const size_t last = std::min(requestDataList.size(), static_cast<size_t>(page * ItemNum));
   bool yesterdayPlaced = false, threeDaysPlaced = false, fiveDaysPlaced = false;
@@ -130,9 +136,10 @@ void PopupGuildTopGuildInviteList::ScrollViewData::CreateView(BPresenter* presen
     if (isDelete) {
       card->Init_DeleteRequest(presenter, isRequestingView, entry);
       // A withdrawn request leaves the list, so that this page does not show it again.
-      card->SetRemovedAction({card, [&requestDataList](int guildID) {
+      card->SetRemovedAction({card, [this, &requestDataList](int guildID) {
                                 std::erase_if(requestDataList,
                                               [guildID](const Request& r) { return r.guild_id == guildID; });
+                                noDataText->SetActive(requestDataList.empty());
                               }});
     } else {
       card->Init_JoinRequest(presenter, entry);

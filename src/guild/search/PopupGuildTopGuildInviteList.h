@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/popup/PopupBaseFullScreen.h"
@@ -10,6 +11,7 @@ namespace VL {
 class BPresenter;
 class EffectButton;
 class PartsGuildTopGuildData;
+class Text;
 
 /// The guilds that have invited the player, and those that the player has asked to join: ten a page, newest first,
 /// with lines above the first card that is more than one, three and five days old.
@@ -23,6 +25,8 @@ class PopupGuildTopGuildInviteList : public PopupBaseFullScreen {
     Ref<Node> yesterdayLine;
     Ref<Node> threeDaysLine;
     Ref<Node> fiveDaysLine;
+    /// Says so when the list is empty, rather than leaving a blank page.
+    Ref<Text> noDataText;
     std::vector<Ref<PartsGuildTopGuildData>> poolObj;
     int page = 1;
 
@@ -37,7 +41,8 @@ class PopupGuildTopGuildInviteList : public PopupBaseFullScreen {
   /// Every invitation list shows the guild that the player has just left.
   static void DeleteObj();
 
-  void Init(BPresenter* presenter, const API::EventUserRecruit& recruitData);
+  /// The lists are the entry panel's own: a request withdrawn here is gone from them when the list is opened again.
+  void Init(BPresenter* presenter, const std::shared_ptr<API::EventUserRecruit>& recruitData);
 
  private:
   void Bind(Binder& children) override;
@@ -53,7 +58,7 @@ class PopupGuildTopGuildInviteList : public PopupBaseFullScreen {
   ScrollViewData _requestViewData;
   ScrollViewData _inviteViewData;
   Ref<BPresenter> _presenter;
-  API::EventUserRecruit _recruitData;
+  std::shared_ptr<API::EventUserRecruit> _recruitData;
   bool _isRequestTab = false;
 };
 

@@ -24,7 +24,7 @@ namespace {
 
 using Type = GuildTopUtils::GuildInfoType;
 
-void OpenInviteList(BPresenter* presenter, const API::EventUserRecruit& recruitData) {
+void OpenInviteList(BPresenter* presenter, const std::shared_ptr<API::EventUserRecruit>& recruitData) {
   const Ref<PopupGuildTopGuildInviteList> list = PopupGuildTopGuildInviteList::Create();
   list->Init(presenter, recruitData);
   list->CallOpenPopup();
@@ -72,8 +72,9 @@ void PopupGuildTopSearchGuild::EntryInfo::Init(PopupGuildTopSearchGuild& owner, 
   }
   _inviteListButton->SetInteractable(true);
   const Ref<BPresenter> shownFor = presenter;
-  _inviteListButton->SetOnClick(&owner, [shownFor, recruitData] { OpenInviteList(shownFor.Get(), recruitData); });
-  if (isOpenInvite) OpenInviteList(presenter, recruitData);
+  const auto lists = std::make_shared<API::EventUserRecruit>(recruitData);
+  _inviteListButton->SetOnClick(&owner, [shownFor, lists] { OpenInviteList(shownFor.Get(), lists); });
+  if (isOpenInvite) OpenInviteList(presenter, lists);
 }
 
 void PopupGuildTopSearchGuild::EntryInfo::UpdateView(const API::EventScoutSheet& scoutSheetData) {
@@ -101,6 +102,7 @@ void PopupGuildTopSearchGuild::EntryInfo::ChangeEntryButton(PopupGuildTopSearchG
   if (isRecruiting) {
     _entryButton->MainTex()->LoadSprite("Textures/common/button/btn_black");
     _entryButton->InitTextColor(Color::WHITE);
+    _entryButton->ButtonText()->SetOutlineEnabled(true);
     _entryButton->SetLabel("取り下げる");
     _entryButton->SetOnClick(&owner, [this, &owner, sheet, &myScoutData] {
       APIManager::Inst()
@@ -112,6 +114,8 @@ void PopupGuildTopSearchGuild::EntryInfo::ChangeEntryButton(PopupGuildTopSearchG
   }
   _entryButton->MainTex()->LoadSprite("Textures/common/button/btn_white");
   _entryButton->InitTextColor(ColorUtils::TextDarkBrownColor);
+  // A dark label on the white plate reads without the edge that the white one needs on black.
+  _entryButton->ButtonText()->SetOutlineEnabled(false);
   _entryButton->SetLabel("登録する");
   _entryButton->SetOnClick(&owner, [this, &owner, sheet, &myScoutData] {
     const API::EventScoutSheet sent = *sheet;
