@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::pair<int, const char*> ENTRY_FLAGS[] = {{12, "entry_12"}, {21, "entry_21"}, {23, "entry_23"}};
 constexpr int BEGINNER_RANK = 1;
-constexpr const char* GUILD_KEYS[] = {"strategy_comment", "guardians", "result_cache"};
+constexpr const char* GUILD_KEYS[] = {"strategy_comment", "result_cache"};
+constexpr std::size_t GUARDIANS = 3;
 
 const Json& OwnGuild(const Call& call) {
   static const Json NONE = Json::object();
@@ -140,9 +141,21 @@ Json Schedule(const Call& call) {
   return schedule;
 }
 
-Json& Guardians(Call& call) {
-  Json& guardians = State(call)["guardians"];
-  if (!guardians.is_array()) guardians = Json::array();
+std::vector<int> GuardianOrder(const Call& call) {
+  const Json& guild = OwnGuild(call);
+  if (guild.contains("guardians")) return guild.at("guardians").get<std::vector<int>>();
+  std::vector<int> ids;
+  for (const Json& row : call.master.Rows("m_guardian")) {
+    if (ids.size() == GUARDIANS) break;
+    ids.push_back(row.at("id"));
+  }
+  return ids;
+}
+
+Json Guardians(const Call& call) {
+  Json guardians = Json::array();
+  int no = 0;
+  for (const int id : GuardianOrder(call)) guardians.push_back({{"no", ++no}, {"guardian_id", id}});
   return guardians;
 }
 
@@ -153,21 +166,17 @@ void AddBp(Call& call, int points) {
 
 void KeepResult(Call& call, Json battleField) {
   const int matchID = battleField.at("match_id");
-  Json record;
-  {
-    Json& guild = GuildWorld::Own(call);
-    Json& history = guild["records"];
-    if (!history.is_array()) history = Json::array();
-    if (FindRow(history, {{"match_id", matchID}})) return;
-    const Json entry = HistoryEntry(battleField, guild.at("id"));
-    if (entry.at("result") == "win") guild["total_win_count"] = guild.value("total_win_count", 0) + 1;
-    history.insert(history.begin(), entry);
-    for (const Json& shown : GuildWorld::BattleRecords(call, guild)) {
-      if (shown.at("match_id") == matchID) record = shown;
-    }
+  Json& guild = GuildWorld::Own(call);
+  Json& history = guild["records"];
+  if (!history.is_array()) history = Json::array();
+  if (FindRow(history, {{"match_id", matchID}})) return;
+  const Json entry = HistoryEntry(battleField, guild.at("id"));
+  history.insert(history.begin(), entry);
+  // The history is not touched past here: a new key of the guild may move it.
+  if (entry.at("result") == "win") guild["total_win_count"] = guild.value("total_win_count", 0) + 1;
+  for (const Json& shown : GuildWorld::BattleRecords(call, guild)) {
+    if (shown.at("match_id") == matchID) State(call)["result_cache"] = shown;
   }
-  // The guild's reference is not used past here: keeping the record may add to the account.
-  if (!record.is_null()) State(call)["result_cache"] = std::move(record);
 }
 
 }  // namespace VL::Sandbox::ArenaWorld

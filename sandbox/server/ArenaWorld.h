@@ -13,9 +13,9 @@
 // its end; for ten minutes after it the results are tallied. All of it follows from the clock: nothing is scheduled.
 //
 // What the arena keeps of a player is under "arena" in the account: "bp" (battle points of the current period) and, for
-// the guild it was written for ("guild_id"), "strategy_comment",
-// "guardians" (a list of {"no", "guardian_id"}) and "result_cache" (the record of a finished battle, shown once). A
-// finished battle also joins the guild's history ("records" of its guild), newest first.
+// the guild it was written for ("guild_id"), "strategy_comment" and "result_cache" (the record of a finished battle,
+// shown once). The guild's record holds its guardians' order ("guardians") and, newest first, its finished battles
+// ("records").
 namespace VL::Sandbox::ArenaWorld {
 
 /// `guild_battle_status` of the preparation page.
@@ -50,8 +50,11 @@ bool IsLocked(const Call& call);
 /// and the preparation page send them.
 Json Schedule(const Call& call);
 
-/// The guild's guardians by slot, which the guardian routes keep.
-Json& Guardians(Call& call);
+/// The guild's guardians in their order, one a round: the ids under "guardians" in the guild's record, which the
+/// guardian routes keep, or the first three of `m_guardian` until someone reorders them.
+std::vector<int> GuardianOrder(const Call& call);
+/// The same as a list of {"no", "guardian_id"}, numbered from 1.
+Json Guardians(const Call& call);
 /// Battle points, which the battles add to.
 void AddBp(Call& call, int points);
 /// Keeps a finished battle, from its battle field, in the guild's history and, in the form of "/guild_battle/record",

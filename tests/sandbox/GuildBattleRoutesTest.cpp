@@ -96,6 +96,22 @@ TEST_F(GuildBattleRoutes, RewardsComeFromTheSeasonUnderWay) {
   EXPECT_EQ(arena.at("banners"), Json({901, 902}));
 }
 
+TEST_F(GuildBattleRoutes, ThePageAndTheBattleFieldTheGuardiansInTheOrderLastSaved) {
+  const auto order = [](const Json& guardians) {
+    std::vector<int> ids;
+    for (const Json& guardian : guardians) ids.push_back(guardian.at("guardian_id"));
+    return ids;
+  };
+  EXPECT_EQ(order(Arena().at("guild_guardians")), (std::vector<int>{1, 2, 3}));
+  ASSERT_TRUE(Ask(api().SendGuildBattleGuardianSetApi({3, 2, 1})).is_object());
+  EXPECT_EQ(order(Arena().at("guild_guardians")), (std::vector<int>{3, 2, 1}));
+  WaitUntil(12, 1);
+  int first = 0;
+  server.ChangePlayer(
+      [&](Sandbox::Call& call) { first = Sandbox::ArenaBattle(call).OwnGuild().at("guardian").at("guardian_id"); });
+  EXPECT_EQ(first, 3) << "the first round's guardian";
+}
+
 TEST_F(GuildBattleRoutes, AFinishedBattleGreetsTheNextVisitOnceAndJoinsTheGuildsHistory) {
   WaitUntil(12, 1);
   // The player joins and leaves; the battle goes on by the clock.

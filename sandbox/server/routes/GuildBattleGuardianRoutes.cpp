@@ -2,6 +2,7 @@
 #include <set>
 
 #include "master/Enums.h"
+#include "sandbox/server/ArenaWorld.h"
 #include "sandbox/server/GuildWorld.h"
 #include "sandbox/server/Routes.h"
 
@@ -9,18 +10,6 @@
 // of guardian 1 to 3; a guild that has never changed it fields the first three of "m_guardian".
 namespace VL::Sandbox {
 namespace {
-
-constexpr std::size_t GUARDIANS = 3;
-
-std::vector<int> OrderOf(const Call& call, const Json& guild) {
-  if (guild.contains("guardians")) return guild.at("guardians").get<std::vector<int>>();
-  std::vector<int> ids;
-  for (const Json& row : call.master.Rows("m_guardian")) {
-    if (ids.size() == GUARDIANS) break;
-    ids.push_back(row.at("id"));
-  }
-  return ids;
-}
 
 /// A guardian as the arena sees it: its place, its statuses, its elements and its skills.
 Json Guardian(const Call& call, int no, int guardianId) {
@@ -52,13 +41,16 @@ void ReplyGuardians(Call& call, const std::vector<int>& order) {
   call.reply["guild_guardians"] = std::move(guardians);
 }
 
-void Index(Call& call) { ReplyGuardians(call, OrderOf(call, GuildWorld::Own(call))); }
+void Index(Call& call) {
+  GuildWorld::Own(call);
+  ReplyGuardians(call, ArenaWorld::GuardianOrder(call));
+}
 
 /// Only a new order of the same guardians is taken, from a member whose post allows it.
 void Set(Call& call) {
   GuildWorld::RequireAuthority(call, EGuildPostCategory::GUARDIAN_CHANGE);
   Json& guild = GuildWorld::Own(call);
-  const std::vector<int> now = OrderOf(call, guild);
+  const std::vector<int> now = ArenaWorld::GuardianOrder(call);
   const std::vector<int> order = call.request.Ints("guardian_ids");
   if (std::multiset(order.begin(), order.end()) != std::multiset(now.begin(), now.end())) {
     Refuse("守護獣の指定が正しくありません。");
