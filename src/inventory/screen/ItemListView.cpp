@@ -71,6 +71,7 @@ ListLayout LayoutOf(EItemCategory category) {
 void ItemListView::Bind(Binder& children) {
   children(_titleText, "title/label")(_partsTab, "tabs")(_partsSortButton, "sort")(_scrollObjectPool, "grid");
   children(_prevButton, "prevButton")(_nextButton, "nextButton")(_partsExtendPossession, "possession");
+  children(_noItems, "noItems");
   _prevButton->OnClick(this, [this] { TurnTo(_currentPage - 1); });
   _nextButton->OnClick(this, [this] { TurnTo(_currentPage + 1); });
   children.Get<EffectButton>("returnButton").OnClick(this, [] {
@@ -150,6 +151,7 @@ void ItemListView::TurnTo(int page) {
     cell.GetComponent<PartsSelectGridIcon>()->Init_ItemListIcon(shown, index);
   };
   _scrollObjectPool->UpdateScrollData(static_cast<int>(shown.size()), {this, fill}, true);
+  _noItems->SetActive(count == 0);
 }
 
 }  // namespace VL

@@ -8,6 +8,7 @@
 namespace VL {
 
 class EffectButton;
+class Node;
 class PartsEquipmentExtendPossession;
 class PartsSortButton;
 class PartsTab;
@@ -30,6 +31,7 @@ class ItemListView : public BView {
   Ref<PartsTab> _partsTab;
   Ref<PartsSortButton> _partsSortButton;
   Ref<ScrollObjectPool> _scrollObjectPool;
+  Ref<Node> _noItems;
   Ref<EffectButton> _prevButton;
   Ref<EffectButton> _nextButton;
   Ref<PartsEquipmentExtendPossession> _partsExtendPossession;
