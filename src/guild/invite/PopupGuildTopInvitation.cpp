@@ -34,7 +34,7 @@ const GuildOpeners::Register INVITATION(GuildOpener::MemberInvitation, [](const 
 void PopupGuildTopInvitation::Bind(Binder& children) {
   children(_helpButton, "helpButton")(_nextButton, "nextButton")(_prevButton, "prevButton");
   children(_backButton, "backButton")(_searchButton, "searchButton");
-  children(_verticalLayoutContent, "scroll/content")(_noDataText, "noDataText");
+  children(_scroll, "scroll")(_verticalLayoutContent, "scroll/content")(_noDataText, "noDataText");
 }
 
 void PopupGuildTopInvitation::OnDestroy() {
@@ -102,6 +102,8 @@ void PopupGuildTopInvitation::Previous() {
 void PopupGuildTopInvitation::UpdateItem(int moveLimitation, std::string_view regulationMessage,
                                          const std::vector<API::EventSearchUser::Users>& users) {
   _noDataText->SetActive(users.empty());
+  // A new page is read from its top.
+  _scroll->ScrollToTop();
   for (size_t index = users.size(); index < _searchUserParts.size(); ++index) _searchUserParts[index]->SetActive(false);
   for (size_t index = 0; index < users.size(); ++index) {
     if (index == _searchUserParts.size()) {

@@ -12,6 +12,7 @@ namespace VL {
 class EffectButton;
 class PartsGuildTopDoInvite;
 class PopupGuildTopUserSearch;
+class ScrollView;
 class Text;
 
 /// The players on the scout board, ten a page, for the members who may invite: each with an invite button, or an
@@ -42,6 +43,7 @@ class PopupGuildTopInvitation : public PopupBaseFullScreen {
   Ref<EffectButton> _prevButton;
   Ref<EffectButton> _backButton;
   Ref<EffectButton> _searchButton;
+  Ref<ScrollView> _scroll;
   Ref<Node> _verticalLayoutContent;
   Ref<Text> _noDataText;
   std::vector<Ref<PartsGuildTopDoInvite>> _searchUserParts;

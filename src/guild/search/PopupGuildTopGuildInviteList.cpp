@@ -7,6 +7,7 @@
 #include "app/screen/MVPManager.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
+#include "engine/input/ScrollView.h"
 #include "engine/text/Text.h"
 #include "guild/search/PartsGuildTopGuildData.h"
 #include "player/UserDataManager.h"
@@ -37,7 +38,8 @@ void PopupGuildTopGuildInviteList::DeleteObj() {
 }
 
 void PopupGuildTopGuildInviteList::ScrollViewData::Bind(Binder& children, const std::string& id) {
-  children(obj, id)(verticalLayoutContent, id + "/content")(yesterdayLine, id + "/yesterdayLine");
+  children(obj, id)(scroll, id + "/scroll")(verticalLayoutContent, id + "/content");
+  children(yesterdayLine, id + "/yesterdayLine");
   children(threeDaysLine, id + "/threeDaysLine")(fiveDaysLine, id + "/fiveDaysLine");
   children(noDataText, id + "/noDataText");
 }
@@ -106,6 +108,8 @@ void PopupGuildTopGuildInviteList::ScrollViewData::CreateView(BPresenter* presen
     if (card) card->SetActive(false);
   }
   noDataText->SetActive(requestDataList.empty());
+  // A new page is read from its top.
+  scroll->ScrollToTop();
   const size_t first = std::min(requestDataList.size(), static_cast<size_t>((page - 1) * ItemNum));
   const size_t last = std::min(requestDataList.size(), static_cast<size_t>(page * ItemNum));
   bool yesterdayPlaced = false, threeDaysPlaced = false, fiveDaysPlaced = false;
@@ -140,6 +144,8 @@ void PopupGuildTopGuildInviteList::ScrollViewData::CreateView(BPresenter* presen
                                 std::erase_if(requestDataList,
                                               [guildID](const Request& r) { return r.guild_id == guildID; });
                                 noDataText->SetActive(requestDataList.empty());
+                                // A new page is read from its top.
+                                scroll->ScrollToTop();
                               }});
     } else {
       card->Init_JoinRequest(presenter, entry);

@@ -11,6 +11,7 @@ namespace VL {
 class BPresenter;
 class EffectButton;
 class PartsGuildTopGuildData;
+class ScrollView;
 class Text;
 
 /// The guilds that have invited the player, and those that the player has asked to join: ten a page, newest first,
@@ -21,6 +22,7 @@ class PopupGuildTopGuildInviteList : public PopupBaseFullScreen {
     static constexpr int ItemNum = 10;
 
     Ref<Node> obj;
+    Ref<ScrollView> scroll;
     Ref<Node> verticalLayoutContent;
     Ref<Node> yesterdayLine;
     Ref<Node> threeDaysLine;

@@ -5,6 +5,7 @@
 #include "app/screen/MVPManager.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
+#include "engine/input/ScrollView.h"
 #include "engine/text/Text.h"
 #include "guild/search/PartsGuildTopGuildData.h"
 #include "guild/search/PopupGuildTopGuildSearch.h"
@@ -30,7 +31,8 @@ void PopupGuildTopSearchGuild::Bind(Binder& children) {
   children(_helpButton, "helpButton")(_searchGuildTab, "searchGuildTab")(_entryTab, "entryTab");
   children(_nextButton, "nextButton")(_prevButton, "prevButton")(_backButton, "backButton");
   children(_searchButton, "searchButton");
-  children(_serachGuildBase.obj, "searchGuildBase")(_serachGuildBase._serachGuildContent, "searchGuildBase/content");
+  children(_serachGuildBase.obj, "searchGuildBase")(_serachGuildBase.scroll, "searchGuildBase/scroll");
+  children(_serachGuildBase._serachGuildContent, "searchGuildBase/content");
   children(_serachGuildBase._noDataText, "searchGuildBase/noDataText");
   _entryInfoBase.Bind(children);
 }
@@ -145,6 +147,8 @@ void PopupGuildTopSearchGuild::SearchGuild::Init(BPresenter* presenter,
     if (card) card->SetActive(false);
   }
   _noDataText->SetActive(searchGuilds.empty());
+  // A new page is read from its top.
+  scroll->ScrollToTop();
   for (size_t index = 0; index < searchGuilds.size(); ++index) {
     // A card that has taken itself out after a request leaves a gap in the pool, which a new card fills.
     if (index == _searchGuildObj.size()) _searchGuildObj.emplace_back();

@@ -17,6 +17,7 @@ class EffectButton;
 class Image;
 class PartsGuildTopGuildData;
 class PopupGuildTopGuildSearch;
+class ScrollView;
 class Text;
 
 /// Where a player looks for a guild, and puts their own scout sheet on the board for guilds to find: the recruiting
@@ -31,6 +32,7 @@ class PopupGuildTopSearchGuild : public PopupBaseFullScreen {
   /// The recruiting guilds.
   struct SearchGuild {
     Ref<Node> obj;
+    Ref<ScrollView> scroll;
     Ref<Node> _serachGuildContent;
     Ref<Text> _noDataText;
     std::vector<Ref<PartsGuildTopGuildData>> _searchGuildObj;
