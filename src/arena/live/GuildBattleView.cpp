@@ -87,6 +87,7 @@ void GuildBattleView::Bottom::Bind(Binder& children) {
   children(stPrev, "stPrev")(stNext, "stNext")(stValueText, "stValue")(stValueOutline, "stValue");
   children(skillInfoSizeButton, "skillInfoSizeButton")(toggleButtonSkillInfoImage, "toggleButtonSkillInfoImage");
   children(skillScroll, "skillScroll")(skillScrollContent, "skillScroll/content")(leftButton, "leftButton");
+  children(noSkillText, "noSkillText")(skillHint, "skillHint");
   children(rightButton, "rightButton")(skillCicle, "skillCicle")(dynamisButton, "dynamisButton");
   children(dynamisButtonGauge, "dynamisButtonGauge")(intervalObj, "intervalObj");
   children(selectGuardianButton, "selectGuardianButton")(selectPartyButton, "selectPartyButton");
@@ -320,6 +321,7 @@ void GuildBattleView::UpdatePartyStatus() {
     HideSkill();
   }
 
+  _bottom.noSkillText->SetActive(skills->empty());
   if (!skills->empty()) {
     const bool hasPages = skills->size() > SLOTS_PER_PAGE;
     _bottom.leftButton->SetInteractable(hasPages);

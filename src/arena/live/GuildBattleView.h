@@ -157,6 +157,10 @@ class GuildBattleView : public BView {
     Ref<Image> toggleButtonSkillInfoImage;
     Ref<PageScrollRect> skillScroll;
     Ref<Node> skillScrollContent;
+    /// Said in the detail panel while no skill is chosen.
+    Ref<Node> skillHint;
+    /// Said in place of the slots when the tab has no skills.
+    Ref<Node> noSkillText;
     Ref<EffectButton> leftButton;
     Ref<EffectButton> rightButton;
     /// The ring around the selected slot.

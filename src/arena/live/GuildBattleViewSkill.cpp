@@ -99,6 +99,8 @@ void GuildBattleView::SelectSkill(GvgSkillSlot& slot, int uniqueID, int characte
       return;
     }
     _bottom.skillInfoSizeButton->SetActive(true);
+    _bottom.skillHint->SetActive(false);
+    _bottom.skillName->SetActive(true);
     Tween::KillMotion(_bottom.skillInfoRect);
     Tween::Resize(_bottom.skillInfoRect, {_bottom.skillInfoRect->Size().x, SKILL_INFO_OPEN}, SKILL_INFO_TIME);
     _bottom.skillName->SetText(fmt::format("【{}】", std::string_view(skill->name)));
@@ -150,6 +152,11 @@ void GuildBattleView::HideSkill() {
   _prevCharacterID = 0;
   _prevSkillID = 0;
   _bottom.skillInfoSizeButton->SetActive(false);
+  // The shut panel names no skill that is no longer chosen.
+  _bottom.skillName->SetActive(false);
+  _bottom.skillTypeIcon1->SetActive(false);
+  _bottom.skillTypeIcon2->SetActive(false);
+  _bottom.skillHint->SetActive(true);
   Tween::KillMotion(_bottom.skillInfoRect);
   Tween::Resize(_bottom.skillInfoRect, {_bottom.skillInfoRect->Size().x, SKILL_INFO_SHUT}, SKILL_INFO_TIME);
 }
