@@ -85,6 +85,7 @@ void PartsChatBalloon::Bind(Binder& children) {
   children(_comment, "userInfo/content/balloon/comment")(_stampObj, "userInfo/content/stamp");
   children(_stampClick, "userInfo/content/stamp")(_stampImage, "userInfo/content/stamp/stampImage");
   children(_timeRect, "userInfo/timeRect")(_timeText, "userInfo/timeRect/timeText");
+  _faceless = _iconCharacter->GetSprite();
 }
 
 void PartsChatBalloon::Reset() {
@@ -112,12 +113,12 @@ void PartsChatBalloon::SetEventComments(const API::EventComments& eventComments,
   SetDay(eventComments, is_day);
 
   _nameText->SetText("");
-  if (eventComments.favorite_character_id > 0) {
-    if (const StructCharacter* character = DBManager::Inst().GetCharacter_ID(eventComments.favorite_character_id)) {
-      _iconCharacter->SetActive(true);
-      _iconCharacter->SetSprite(AssetManager::LoadCharacterIconFace(character->illust_id, 1));
-    }
-  }
+  // A reused balloon would otherwise lend a writer without a favourite the face of the comment it showed before.
+  const StructCharacter* favourite = eventComments.favorite_character_id > 0
+                                         ? DBManager::Inst().GetCharacter_ID(eventComments.favorite_character_id)
+                                         : nullptr;
+  _iconCharacter->SetActive(true);
+  _iconCharacter->SetSprite(favourite ? AssetManager::LoadCharacterIconFace(favourite->illust_id, 1) : _faceless);
 
   const Look& look = LookOf(_mode);
   _iconClick->SetActive(look.showsIcon);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PartsBase.h"
+#include "engine/draw/Sprite.h"
 #include "net/replies/EventComments.h"
 
 namespace VL {
@@ -44,6 +45,8 @@ class PartsChatBalloon : public PartsBase {
   Ref<LayoutGroup> _userInfoRow;
   Ref<EffectButton> _iconClick;
   Ref<Image> _iconCharacter;
+  /// What the face shows for a writer who has chosen no favourite.
+  SpritePtr _faceless;
   Ref<LayoutGroup> _contentColumn;
   Ref<Text> _nameText;
   Ref<Node> _balloonObj;

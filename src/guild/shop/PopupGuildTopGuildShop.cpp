@@ -50,9 +50,7 @@ void PopupGuildTopGuildShop::Init(int guildPoint, std::vector<shop_stocks> itemD
   _nextEquipmentItemData = Instantiate<PartsTownNextItemData>("PartsTownNextItemData", *_nextItemContent);
   _nextEquipmentData = Instantiate<PartsTownNextEquipmentData>("PartsTownNextEquipmentData", *_nextItemContent);
   _nextCharacterItemData = Instantiate<PartsTownNextCharacterData>("PartsTownNextCharacterData", *_nextItemContent);
-  _nextEquipmentItemData->SetFadeActive(false, 0);
-  _nextEquipmentData->SetFadeActive(false, 0);
-  _nextCharacterItemData->SetFadeActive(false, 0);
+  HideCards(0);
   _decideButton->SetOnClick(this, &PopupGuildTopGuildShop::OpenConfirm);
   UpdateInitView();
 }
@@ -130,9 +128,7 @@ void PopupGuildTopGuildShop::OnHighlighted(size_t index, bool isHighlighted) {
     if (i != index) _selectCheckIconList[i]->SetSelectImage(false);
   }
   if (!isHighlighted) {
-    _nextEquipmentItemData->SetFadeActive(false, CARD_FADE);
-    _nextEquipmentData->SetFadeActive(false, CARD_FADE);
-    _nextCharacterItemData->SetFadeActive(false, CARD_FADE);
+    HideCards(CARD_FADE);
     return;
   }
   // Whatever it sells, the shop describes it on the item card.
@@ -140,6 +136,12 @@ void PopupGuildTopGuildShop::OnHighlighted(size_t index, bool isHighlighted) {
   _nextEquipmentData->SetFadeActive(false, CARD_FADE);
   const shop_stocks& stock = _itemDataList[index];
   _nextEquipmentItemData->Init(static_cast<EItemCategory>(stock.resource_type), stock.resource_id, true);
+}
+
+void PopupGuildTopGuildShop::HideCards(float duration) {
+  _nextEquipmentItemData->SetFadeActive(false, duration);
+  _nextEquipmentData->SetFadeActive(false, duration);
+  _nextCharacterItemData->SetFadeActive(false, duration);
 }
 
 void PopupGuildTopGuildShop::OpenConfirm() {
@@ -158,6 +160,8 @@ void PopupGuildTopGuildShop::UpdateList() {
   }
   _itemDataList = std::move(kept);
   _nowCurrencyValue = _nextCurrencyValue;
+  // The icons come back unhighlighted, so no card may go on describing an entry, least of all one just bought.
+  HideCards(CARD_FADE);
   UpdateInitView();
 }
 

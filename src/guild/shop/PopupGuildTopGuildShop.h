@@ -36,6 +36,7 @@ class PopupGuildTopGuildShop : public PopupBaseFullScreen {
   void SetSelectItemCheckButton(int count);
   void OnTicked(const shop_stocks& stock, int amount);
   void OnHighlighted(size_t index, bool isHighlighted);
+  void HideCards(float duration);
   void OpenConfirm();
   void UpdateList();
   std::int64_t SelectedTotal() const;

@@ -25,6 +25,8 @@ void PartsTownNextCharacterData::Bind(Binder& children) {
 }
 
 void PartsTownNextCharacterData::Init(int characterID, bool isFade) {
+  // A fade still under way would end after this one and show, hide or refill the card behind its back.
+  Tween::KillFade(_obj);
   if (isFade && _obj->Alpha() > 0) {
     Tween::Fade(_obj, 0, 0.2f).OnComplete(this, [this, characterID] { Fill(characterID); });
   } else {
@@ -57,6 +59,7 @@ void PartsTownNextCharacterData::Fill(int characterID) {
 }
 
 void PartsTownNextCharacterData::SetFadeActive(bool isActive, float duration) {
+  Tween::KillFade(_obj);
   if (isActive) GetNode().SetActive(true);
   Tween::Fade(_obj, isActive ? 1 : 0, duration).OnKill(this, [this, isActive] {
     if (!isActive) GetNode().SetActive(false);

@@ -18,6 +18,8 @@ void PartsTownNextItemData::Bind(Binder& children) {
 }
 
 void PartsTownNextItemData::Init(EItemCategory itemCategory, int resourceID, bool isFade) {
+  // A fade still under way would end after this one and show, hide or refill the card behind its back.
+  Tween::KillFade(_obj);
   const auto content = ResourceContents::GetContentData(itemCategory, resourceID);
   const auto fill = [this, content] {
     _itemName->SetText(content.name);
@@ -33,6 +35,7 @@ void PartsTownNextItemData::Init(EItemCategory itemCategory, int resourceID, boo
 }
 
 void PartsTownNextItemData::SetFadeActive(bool isActive, float duration) {
+  Tween::KillFade(_obj);
   if (isActive) GetNode().SetActive(true);
   Tween::Fade(_obj, isActive ? 1 : 0, duration).OnKill(this, [this, isActive] {
     if (!isActive) GetNode().SetActive(false);
