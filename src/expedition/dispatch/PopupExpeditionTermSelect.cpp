@@ -63,7 +63,8 @@ void PopupExpeditionTermSelect::SelectTerm(int term) {
 void PopupExpeditionTermSelect::UpdateTermButton(TermButton& termButton, ButtonStatus status) {
   const bool isSelect = status == ButtonStatus::Select;
   termButton.buttonImage->SetSprite(isSelect ? SelectSpr : NormalSpr);
-  termButton.buttonText->SetColor(isSelect ? Color::WHITE : ColorUtils::TextDarkBrownColor);
+  // The button keeps its label's normal colour and puts it back whenever it is enabled or disabled.
+  termButton.button->InitTextColor(isSelect ? Color::WHITE : ColorUtils::TextDarkBrownColor);
   termButton.buttonLock->SetActive(status == ButtonStatus::Lock);
   termButton.button->SetInteractable(status != ButtonStatus::Lock);
 }
