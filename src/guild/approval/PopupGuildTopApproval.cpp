@@ -72,6 +72,8 @@ void PopupGuildTopApproval::SelectTab(bool isApproval) {
   const auto look = [](const Ref<EffectButton>& tab, bool on) {
     tab->MainTex()->LoadSprite(on ? "Textures/ui/guild/tab_green_1" : "Textures/ui/guild/tab_green_2");
     tab->InitTextColor(on ? Color::WHITE : TAB_OFF);
+    // The dark edge that sets a white label off the green would smear a grey one on the pale tab.
+    tab->ButtonText()->SetOutlineEnabled(on);
   };
   look(_approvalTab, isApproval);
   look(_doInviteTab, !isApproval);
