@@ -30,10 +30,16 @@ void Join(SocketCall& socket) {
   socket.Follow();
 }
 
-/// Asked as each round is about to begin.
+/// Asked as each round is about to begin, and by a connection that the client made again by itself: its player is
+/// back, and the session hears the battle from now on.
 void GetField(SocketCall& socket) {
   ArenaBattle battle(socket.call);
   AnswerWithField(socket, battle, "battle_field_get_result");
+  if (const Json* self = battle.Member(socket.call.account.Id()); self && self->value("is_online", 0) == 0) {
+    auto [name, args] = battle.SetOnline(true);
+    socket.Broadcast(name, std::move(args));
+  }
+  socket.Follow();
 }
 
 const Routes ROUTES = {{"/common_api/get_gvg_channel", FindChannel}};
