@@ -98,6 +98,31 @@ TEST_F(SocketHubTest, TriesADroppedConnectionAgainBeforeReportingItClosed) {
   EXPECT_EQ(heard.back(), "closed");
 }
 
+TEST_F(SocketHubTest, AFaultOnAnEventThatTheServerSendsGarblesRefusesTrimsOrDropsIt) {
+  const struct {
+    Fault fault;
+    std::string heard;
+  } cases[] = {
+      {{.body = "<html>"}, "test_echo_result {}"},
+      {{.resStatus = 1, .errMsg = "だめ"}, R"(test_echo_result {"result":1,"message":"だめ")"},
+      {{.patch = {{"word", nullptr}}}, R"(test_echo_result {"lv":)"},
+      {{.cutsRequest = true}, "connect {}"},
+  };
+  for (const auto& [fault, expected] : cases) {
+    heard.clear();
+    const auto client = Connected();
+    Fault onEvent = fault;
+    onEvent.path = std::string(Server::SOCKET_EVENT) + "test_echo_result";
+    server.AddFault(onEvent);
+    client->Emit("test_echo", Params("やあ"));
+    Frames(6);
+    ASSERT_GE(heard.size(), 2u) << expected;
+    // A dropped connection is made again by the client, which is welcomed anew instead of hearing the answer.
+    EXPECT_THAT(heard[1], testing::StartsWith(expected));
+    client->Close();
+  }
+}
+
 TEST_F(SocketHubTest, ReportsAConnectionThatCannotBeMadeAsAnError) {
   server.AddFault({.path = "/socket.io/1/", .cutsRequest = true});
   const auto client = Connected();
