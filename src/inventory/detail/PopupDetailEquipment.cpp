@@ -39,6 +39,7 @@ void PopupDetailEquipment::Bind(Binder& children) {
   children(_nameText, "name")(_itemImage, "picture")(_conditionBase, "condition")(_conditionText, "condition/label");
   children(_partsTab, "tabs")(_statusBase, "statusPage")(_bonusBase, "bonusPage")(_bonusContent, "bonusList");
   children(_signBase, "signPage")(_signContent, "signList")(_flavorBase, "flavorPage")(_flavorText, "flavor");
+  children(_noBonuses, "noBonuses")(_noSigns, "noSigns");
 }
 
 void PopupDetailEquipment::Init(EItemCategory itemCategory, const shop_stocks& stockData,
@@ -116,6 +117,7 @@ void PopupDetailEquipment::ShowSigns(const EquipmentSignDataParam& signData) {
   for (const auto& [slot, signID] : signData.nowSignDataDic) {
     PartsTownSignDetailItem::Create(*_signContent)->Init(signID, false);
   }
+  _noSigns->SetActive(signData.nowSignDataDic.empty());
 }
 
 int PopupDetailEquipment::ShowBonuses(int bonusID) {
@@ -124,6 +126,7 @@ int PopupDetailEquipment::ShowBonuses(int bonusID) {
     Node& line = Instantiate("PartsEquipmentBonus", *_bonusContent);
     line.GetComponentInChildren<Text>(Hidden::Include)->SetText(bonus->description);
   }
+  _noBonuses->SetActive(_bonusContent->ChildCount() == 0);
   return _bonusContent->ChildCount();
 }
 

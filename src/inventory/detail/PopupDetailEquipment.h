@@ -70,6 +70,8 @@ class PopupDetailEquipment : public PopupDetailBase {
   Ref<Node> _bonusContent;
   Ref<Node> _signBase;
   Ref<Node> _signContent;
+  /// Say so where a piece has no bonus or no rune.
+  Ref<Node> _noBonuses, _noSigns;
   Ref<Node> _flavorBase;
   Ref<Text> _flavorText;
   std::map<int, Ref<Node>> _pageOfTab;
