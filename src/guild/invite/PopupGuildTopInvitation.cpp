@@ -43,18 +43,25 @@ void PopupGuildTopInvitation::OnDestroy() {
 }
 
 void PopupGuildTopInvitation::Init(const API::EventSearchUser& searchUser) {
-  PopupBaseFullScreen::Init(WINDOW_TYPE::Normal);
-  _helpButton->SetOnClick(
-      this, [] { PopupHelpWindow::Open(PopupHelpWindow::TUTORIAL_PAGE::USER_SEARCH, "メンバー勧誘について", true); });
-  _pages.Clear();
   if (!searchPopup) {
     searchPopup = PopupGuildTopUserSearch::Create();
     searchPopup->Init({this, [this](const API::EventSearchUser& reply) {
                          searchPopup->CallClosePopup();
-                         Init(reply);
+                         ShowFirstPage(reply);
                          CallOpenPopup();
                        }});
   }
+  // What the settings window hands over is the first page of the board without conditions, even to a popup shown
+  // again that had paged far into an earlier search.
+  searchPopup->RestartUnconditioned();
+  ShowFirstPage(searchUser);
+}
+
+void PopupGuildTopInvitation::ShowFirstPage(const API::EventSearchUser& searchUser) {
+  PopupBaseFullScreen::Init(WINDOW_TYPE::Normal);
+  _helpButton->SetOnClick(
+      this, [] { PopupHelpWindow::Open(PopupHelpWindow::TUTORIAL_PAGE::USER_SEARCH, "メンバー勧誘について", true); });
+  _pages.Clear();
   _backButton->SetOnClick(this, [this] { CloseAndDestroy(); });
   _searchButton->SetOnClick(this, [this] { searchPopup->CallOpenPopup(); });
   _nextButton->SetOnClick(this, &PopupGuildTopInvitation::Next);

@@ -33,6 +33,8 @@ class PopupGuildTopInvitation : public PopupBaseFullScreen {
  private:
   void Bind(Binder& children) override;
   void OnDestroy() override;
+  /// Shows server page 1 of a search, which the search popup has just made or been told of.
+  void ShowFirstPage(const API::EventSearchUser& searchUser);
   void SetPageButtons();
   void ShowLocalPage();
   void Next();

@@ -23,6 +23,13 @@ class PopupGuildSearchConditions : public PopupBaseSpread {
   /// Draws the groups with the chosen conditions, or with none for a search by name.
   void SetSelectButton(bool isActive);
 
+  /// The list on display is the first page of the search without conditions again, as its owner was opened with. The
+  /// conditions chosen stay for the next OK.
+  void RestartUnconditioned() {
+    _page = 1;
+    _isUnconditioned = true;
+  }
+
   /// The server page of the search on display.
   int _page = 1;
 

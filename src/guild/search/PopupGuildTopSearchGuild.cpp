@@ -67,6 +67,8 @@ void PopupGuildTopSearchGuild::Init(BPresenter* presenter, const API::EventSearc
                           UpdateView(_presenter.Get(), reply, false);
                         }});
   }
+  // A popup shown again, after its guild was left for another's page, may have paged far into an earlier search.
+  _searchPopup->RestartUnconditioned();
   UpdateView(presenter, searchGuilds, false);
   _searchButton->SetActive(true);
   _backButton->SetOnClick(this, [this] { CloseAndDestroy(); });
