@@ -5,6 +5,7 @@
 #include "assets/AssetManager.h"
 #include "base/Strings.h"
 #include "engine/Ui.h"
+#include "engine/core/Engine.h"
 #include "engine/draw/Image.h"
 #include "master/DBManager.h"
 #include "ui/EffectButton.h"
@@ -14,8 +15,8 @@ namespace {
 
 const RegisterComponent<MemberFaceIcon> REGISTRATION("MemberFaceIcon");
 
-/// The four frames, shared by every row and loaded once.
-struct SlotFrames {
+/// The four frames, shared by every row and loaded once for the run of the game.
+struct SlotFrames : Service {
   SpritePtr SlotEmpty, SlotAdd, SlotBlank, SlotExtend;
 
   void Load() {
@@ -26,10 +27,7 @@ struct SlotFrames {
   }
 };
 
-SlotFrames& SharedFrames() {
-  static SlotFrames frames;
-  return frames;
-}
+SlotFrames& SharedFrames() { return Engine::Inst().Use<SlotFrames>(); }
 
 }  // namespace
 
