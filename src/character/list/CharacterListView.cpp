@@ -39,6 +39,7 @@ void CharacterListView::Bind(Binder& children) {
   children(_characterListBGHeader, "headerPicture")(_characterListBGPattern, "pattern");
   children(_titleBase, "titleBase")(_titleText, "title")(_countText, "count")(_lineBase, "favoriteHint");
   children(_tabParent, "tabParent")(_charaTypePartsTab, "tabs")(_partsSortButton, "sort")(_scrollObjectPool, "cards");
+  children(_noMatch, "noMatch");
   children.Get<EffectButton>("favoriteButton").OnClick(this, [this] { onFavoritButton(); });
 }
 
@@ -62,6 +63,7 @@ void CharacterListView::SelectTab(int tab) {
 void CharacterListView::ListScrollUpdate(int count, Action<PartsCharacterIcon&, int> fill, bool scrollToTop) {
   const auto fillCell = [fill](Node& cell, int index) { fill(*cell.GetComponent<PartsCharacterIcon>(), index); };
   _scrollObjectPool->UpdateScrollData(count, {this, fillCell}, scrollToTop);
+  _noMatch->SetActive(count == 0);
 }
 
 void CharacterListView::SwitchCharaView(bool isDynamisCharaView) {

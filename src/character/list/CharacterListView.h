@@ -48,6 +48,7 @@ class CharacterListView : public BView {
   Ref<PartsTab> _charaTypePartsTab;
   Ref<PartsSortButton> _partsSortButton;
   Ref<ScrollObjectPool> _scrollObjectPool;
+  Ref<Node> _noMatch;
   /// Says that a favourite is being picked.
   Ref<Node> _lineBase;
   TabType _selectedTab = TabType::None;
