@@ -56,9 +56,8 @@ void PopupGuildTopSearchGuild::Init(BPresenter* presenter, const API::EventSearc
   if (fistViewType != FirstViewType::SEARCH_GUILD) {
     OpenEntryTab(fistViewType == FirstViewType::INVITE_LIST);
   } else {
-    MarkTabs(true);
-    _entryInfoBase.obj->SetActive(false);
-    _serachGuildBase.obj->SetActive(true);
+    // Also brings back the paging buttons, which a popup shown again may have hidden on its entry tab.
+    SelectSearchTab();
   }
   if (!_searchPopup) {
     _searchPopup = PopupGuildTopGuildSearch::Create();
