@@ -313,10 +313,9 @@ void GuildBattleView::CreatePassiveEffect(const std::vector<std::string>& passiv
   for (const std::string& text : passiveSkillLog) {
     const std::optional<int> userID = Strings::TryParseInt(text);
     if (!userID) continue;
-    auto found = _ownCharacters.find(*userID);
-    if (found == _ownCharacters.end()) found = _rivalCharacters.find(*userID);
-    if (found == _rivalCharacters.end() || !found->second.pc) continue;
-    PartsEffect::Create(EFFECT_PASSIVE)->SetParent(found->second.pc->GetNode());
+    const FrontMember* member = GetFront(*userID);
+    if (!member || !member->pc) continue;
+    PartsEffect::Create(EFFECT_PASSIVE)->SetParent(member->pc->GetNode());
     AssetManager::Inst().LoadPlaySE(SE_PASSIVE);
   }
 }
