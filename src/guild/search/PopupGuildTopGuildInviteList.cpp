@@ -58,6 +58,8 @@ void PopupGuildTopGuildInviteList::Init(BPresenter* presenter,
   _recruitData = recruitData;
   NewestFirst(_recruitData->join_requests);
   NewestFirst(_recruitData->invite_requests);
+  // Fewer requests may leave no further page.
+  _requestViewData.onRemoved = {this, [this] { SetPageButtons(); }};
   _requestViewData.CreateView(presenter, true, true, _recruitData->join_requests);
   _inviteViewData.CreateView(presenter, false, false, _recruitData->invite_requests);
   _nextButton->SetOnClick(this, [this] { Turn(1); });
@@ -144,8 +146,7 @@ void PopupGuildTopGuildInviteList::ScrollViewData::CreateView(BPresenter* presen
                                 std::erase_if(requestDataList,
                                               [guildID](const Request& r) { return r.guild_id == guildID; });
                                 noDataText->SetActive(requestDataList.empty());
-                                // A new page is read from its top.
-                                scroll->ScrollToTop();
+                                onRemoved();
                               }});
     } else {
       card->Init_JoinRequest(presenter, entry);

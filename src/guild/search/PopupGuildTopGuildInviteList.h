@@ -31,6 +31,8 @@ class PopupGuildTopGuildInviteList : public PopupBaseFullScreen {
     Ref<Text> noDataText;
     std::vector<Ref<PartsGuildTopGuildData>> poolObj;
     int page = 1;
+    /// Heard when a card has taken its entry out of the list.
+    Action<> onRemoved;
 
     void Bind(Binder& children, const std::string& id);
     /// The request panel has delete cards, the invitation panel accept cards.
