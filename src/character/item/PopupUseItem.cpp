@@ -32,6 +32,7 @@ int ValueOf(const auto* item) { return item ? item->value : 0; }
 
 void PopupUseItem::Bind(Binder& children) {
   children(_charaImage, "face")(_ground, "ground")(_speciesIcon, "species")(_itemContent, "content");
+  children(_noItems, "noItems");
   children(_levelGroup, "levelGroup")(_nowLvText, "level")(_maxLvText, "maxLevel")(_nextExpText, "nextExp");
   children(_expNow, "exp/fill")(_expNext, "expNext")(_lvUpEffectCircle, "levelUpCircle")(_lvUpImage, "levelUpWord");
   children(_appGroup, "points")(_prevText, "points/now")(_nextText, "points/next")(_okButton, "okButton");
@@ -77,6 +78,7 @@ void PopupUseItem::SetUp(Mode mode, CharacterPtr userCharacter, const Items& ite
     _partsUseItemDic[item->item_id] = row;
     ResetRow(row);
   }
+  _noItems->SetActive(items.empty());
   Preview();
 }
 

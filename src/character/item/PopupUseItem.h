@@ -51,6 +51,7 @@ class PopupUseItem : public PopupBaseSpread {
   Ref<Image> _charaImage;
   Ref<Image> _ground;
   Ref<Node> _itemContent;
+  Ref<Node> _noItems;
   Ref<EffectButton> _okButton;
   Ref<Node> _levelGroup;
   Ref<Image> _speciesIcon;
