@@ -39,7 +39,7 @@ void SetNextText(Text& text, const PendingLoadout::Comparison& line, bool isElem
 
 void PopupCharacterEquipment::Bind(Binder& children) {
   children(_charaIcon, "character")(_valueTexts, "status")(_equipmentChangeBase, "slots");
-  children(_scrollObjectPool, "candidates");
+  children(_scrollObjectPool, "candidates")(_noCandidates, "noCandidates");
   const auto onTap = [&](std::string_view id, auto action) { children.Get<EffectButton>(id).OnClick(this, action); };
   onTap("helpButton", [] { PopupHelpWindow::Open(TUTORIAL_PAGE::CHARA_EQUIPMENT, "装備について", true); });
   onTap("backButton", &PopupCharacterEquipment::Back);
@@ -100,6 +100,7 @@ void PopupCharacterEquipment::SetEquipmentIcon(EEquipmentType leftType) {
 void PopupCharacterEquipment::ListScrollUpdate() {
   _scrollObjectPool->UpdateScrollData(static_cast<int>(_candidates.size()),
                                       {this, &PopupCharacterEquipment::FillCandidate}, false);
+  _noCandidates->SetActive(_candidates.empty());
 }
 
 void PopupCharacterEquipment::FillCandidate(Node& cell, int index) {

@@ -51,6 +51,7 @@ class PopupCharacterEquipment : public PopupBaseFullScreen {
   std::array<Ref<Text>, PendingLoadout::COMPARED.size()> _valueTexts;
   Ref<Node> _equipmentChangeBase;
   Ref<ScrollObjectPool> _scrollObjectPool;
+  Ref<Node> _noCandidates;
   std::map<Slot, Ref<PartsCharacterEquipmentChangeIcon>> _slotIcons;
 
   Action<> _closeAction;
