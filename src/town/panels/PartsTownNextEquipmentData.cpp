@@ -54,6 +54,8 @@ void PartsTownNextEquipmentData::Init(EItemCategory itemCategory, const shop_sto
       UserDataManager::Inst().GetSignData(itemCategory, stockData.id, stockData.resource_id);
   const int stockID = stockData.id;
   const int resourceID = stockData.resource_id;
+  fadeTweener.Kill();
+  Tween::KillFade(_obj);
   if (isFade && _obj->Alpha() > 0) {
     Tween::Fade(_obj, 0, REFILL_FADE).OnComplete(this, [this, itemCategory, stockID, resourceID, signData] {
       Fill(itemCategory, stockID, resourceID, signData);
@@ -176,6 +178,8 @@ void PartsTownNextEquipmentData::ShowElements(const Elements& elements) {
 
 void PartsTownNextEquipmentData::SetFadeActive(bool isActive, float duration) {
   fadeTweener.Kill();
+  // A refill still fading out would end after this and bring the panel back over the one that took its place.
+  Tween::KillFade(_obj);
   if (isActive) GetNode().SetActive(true);
   fadeTweener = Tween::Fade(_obj, isActive ? 1 : 0, duration).OnComplete(this, [this, isActive] {
     if (!isActive) GetNode().SetActive(false);

@@ -46,7 +46,7 @@ void PartsTownSelectSignIcon::Bind(Binder& children) {
 void PartsTownSelectSignIcon::Init(const TownItemPtr& selectItemData, int defaultSignID, int signID, int index,
                                    int releaseSignNum, bool isSave, Chooseable chooseableItemSign, Node& valueParent,
                                    Action<int> selectAction, Action<> updateAction, Action<> callExtendAction,
-                                   std::vector<int> nowSetSignList) {
+                                   HeldElsewhere nowSetSignList) {
   SetSelectEdge(!isSave);
   _valueGroup->SetAlpha(0);
   _valueGroup->SetParent(GetNode(), true);
@@ -88,7 +88,7 @@ void PartsTownSelectSignIcon::Init(const TownItemPtr& selectItemData, int defaul
                             chooseableItemSign, *_setValueParent, selectAction, updateAction, callExtendAction,
                             nowSetSignList);
                      }},
-                    nowSetSignList);
+                    nowSetSignList());
       details->CallOpenPopup();
     });
     return;

@@ -31,10 +31,12 @@ class PartsTownSelectSignIcon : public PartsBase {
     void Init(ECharacterStatus eStatus, int value);
   };
   using Chooseable = std::function<std::vector<API::user_item_sign>()>;
+  /// The runes that the piece is to hold in its other slots, asked for when the slot is tapped.
+  using HeldElsewhere = std::function<std::vector<int>()>;
 
   void Init(const TownItemPtr& selectItemData, int defaultSignID, int signID, int index, int releaseSignNum,
             bool isSave, Chooseable chooseableItemSign, Node& valueParent, Action<int> selectAction,
-            Action<> updateAction, Action<> callExtendAction, std::vector<int> nowSetSignList);
+            Action<> updateAction, Action<> callExtendAction, HeldElsewhere nowSetSignList);
   void SetSelectEdge(bool isActive);
 
  private:

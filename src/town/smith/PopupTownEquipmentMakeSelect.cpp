@@ -28,6 +28,9 @@ void OpenDetail(EItemCategory itemCategory, const shop_stocks& stock) {
 
 TownItemPtr PopupTownEquipmentMakeSelect::Candidate(ETownDate eTownDate, EItemCategory itemCategory, int equipmentID) {
   auto stock = std::make_shared<shop_stocks>(itemCategory, equipmentID, false);
+  // The piece is not made yet, so it stands for none of the player's own: its panel and detail read the master alone,
+  // never the values and runes of an owned piece whose id happens to equal the master id.
+  stock->id = 0;
   return std::make_shared<TonwItemData>(eTownDate, itemCategory, equipmentID, false, stock);
 }
 

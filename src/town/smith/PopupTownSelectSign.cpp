@@ -136,8 +136,6 @@ void PopupTownSelectSign::CreateSelectSignIcons() {
   }
   signIconList.clear();
   RebuildChooseable();
-  std::vector<int> pending;
-  for (const auto& [index, sign] : _decideSignDic) pending.push_back(sign);
   for (int slot = 1; slot <= _signData.MaxSignNum; ++slot) {
     const int index = slot - 1;
     const auto set = _signData.nowSignDataDic.find(slot);
@@ -152,9 +150,21 @@ void PopupTownSelectSign::CreateSelectSignIcons() {
            ReadSignData();
            Refresh();
          }},
-        {this, &PopupTownSelectSign::CallExtendSignSlot}, pending);
+        {this, &PopupTownSelectSign::CallExtendSignSlot}, [this, index] { return RunesOutside(index); });
     signIconList.push_back(icon);
   }
+}
+
+std::vector<int> PopupTownSelectSign::RunesOutside(int index) const {
+  // A rune that a piece may carry only once must not be offered again while another slot holds it or is to take it.
+  std::vector<int> runes;
+  for (const auto& [slotNo, sign] : _signData.nowSignDataDic) {
+    if (slotNo - 1 != index && !_decideSignDic.contains(slotNo - 1)) runes.push_back(sign);
+  }
+  for (const auto& [other, sign] : _decideSignDic) {
+    if (other != index) runes.push_back(sign);
+  }
+  return runes;
 }
 
 void PopupTownSelectSign::Choose(int index, int defaultSignID, int picked) {

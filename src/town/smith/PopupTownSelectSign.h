@@ -45,6 +45,7 @@ class PopupTownSelectSign : public PopupBaseFullScreen {
   void CreateSelectSignIcons();
   void Choose(int index, int defaultSignID, int picked);
   void RebuildChooseable();
+  std::vector<int> RunesOutside(int index) const;
   void CallExtendSignSlot();
   void ReadSignData();
 
