@@ -30,9 +30,9 @@ Vec2 OnSomeControl(RandomSource& random) {
     if (entry.node->Playing(Role::PointerTarget)) controls.push_back(entry.node);
   }
   for (int tries = 0; tries < AIMING_TRIES && !controls.empty(); ++tries) {
-    // Those in front come last, and are the ones that are not covered.
-    const float skew = random.Value() * random.Value();
-    const Node& control = *controls.rbegin()[static_cast<int>(skew * static_cast<float>(controls.size()))];
+    // Each control is as likely as the next. Favouring those in front, which are the least often covered, gave the
+    // header's buttons, which lie in front of every screen, most of the touches, and the way back almost none.
+    const Node& control = *controls[random.Range(0, static_cast<int>(controls.size()))];
     const Vec2 point = UnclippedRect(control).Center();
     if (const Node* hit = Input::Inst().NodeAt(point); hit && hit->IsUnder(control)) return point;
   }
