@@ -79,6 +79,7 @@ void Purchaser::OnInitializeFailed(Store::InitializationFailure reason) {
   if (++_retryCounter < MAX_ATTEMPTS) {
     StartService();
   } else {
+    _retryCounter = 0;
     _state = STATE::FAILURE;
   }
 }
