@@ -79,7 +79,9 @@ void PartsTownSelectHorizontalIcon::Init_Inner(EItemCategory itemCategory, const
   _itemFrame->LoadSprite(AssetPaths::GetRarityItemBG(row->RARITY, false));
   _itemIcon->SetActive(!row->ICON_PATH.empty());
   if (!row->ICON_PATH.empty()) _itemIcon->LoadSprite(row->ICON_PATH);
-  TownTopUtils::SetRuneIconSprite(_runeIcon, TownTopUtils::GetSignData(itemCategory, *row));
+  // These rows are goods, never the player's own pieces: their stock id is the goods id, which would find whatever
+  // owned piece shares the number. The slots shown are those of the master.
+  TownTopUtils::SetRuneIconSprite(_runeIcon, UserDataManager::Inst().GetSignData(itemCategory, 0, stock.resource_id));
 
   _objButton->SetOnClick(this, [this, selectAction] {
     selectImage->SetActive(!selectImage->IsActive());

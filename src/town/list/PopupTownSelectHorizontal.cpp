@@ -462,7 +462,10 @@ void PopupTownSelectHorizontal::SetNextItemData(bool isSelect, const TownItems& 
     _nextEquipmentItemData->SetFadeActive(false, PANEL_FADE);
   } else if (IsEquipment(stock.resource_type)) {
     const bool isSell = _shopPage == SELL;
-    _nextEquipmentData->Init(static_cast<EItemCategory>(stock.resource_type), stock,
+    // Only on a sell page is the stock id a piece of the player's; goods read their master alone, as their detail does.
+    shop_stocks shown = stock;
+    if (!isSell) shown.id = 0;
+    _nextEquipmentData->Init(static_cast<EItemCategory>(stock.resource_type), shown,
                              {this, [rows, index, isSell] {
                                 const auto detail = PopupDetailEquipment::Create();
                                 detail->Init(rows, index, isSell);

@@ -42,7 +42,7 @@ void PartsTownNextEquipmentData::Bind(Binder& children) {
   children(_obj, "panel")(_rarity, "rarity")(_itemIcon, "icon")(_itemName, "name");
   children(_typeIcon1, "typeIcon1")(_titleText1, "title1")(_valueText1, "value1");
   children(_typeIcon2, "typeIcon2")(_titleText2, "title2")(_valueText2, "value2");
-  children(_bonusText, "bonus")(_signBase, "signBase")(_signText, "sign")(_runeIcon, "rune");
+  children(_bonusBase, "bonusBase")(_bonusText, "bonus")(_signBase, "signBase")(_signText, "sign")(_runeIcon, "rune");
   children.Optional(_conditionBase, "conditionBase").Optional(_conditionText, "condition");
   children(_infoButton, "infoButton")(_elementRow, "element")(_elementIcon, "element/icon");
   children(_elementIconBase, "element/iconBase")(_elementValue, "element/value");
@@ -92,6 +92,7 @@ void PartsTownNextEquipmentData::Fill(EItemCategory itemCategory, int stockID, i
   };
   const auto bonusCount = [&](int bonusID) {
     _bonusText->SetText(std::to_string(master.GetEquipmentBonus_ID(bonusID).size()));
+    _bonusBase->SetActive(true);
     _signBase->SetActive(true);
   };
 
@@ -123,7 +124,9 @@ void PartsTownNextEquipmentData::Fill(EItemCategory itemCategory, int stockID, i
       const StructEquipmentAccessory* row = master.GetEquipmentAccessory_ID(resourceID);
       if (!row) return hideFor("Accessory");
       _itemIcon->SetActive(true);
+      // An accessory has neither bonuses nor runes, so neither line is shown with nothing after its caption.
       _bonusText->SetText("");
+      _bonusBase->SetActive(false);
       _signBase->SetActive(false);
       InitInner(DEFENCE, JP::DefenseText, row->defense, MAGIC_DEFENCE, JP::MagicDefenseText, row->magic_defense,
                 static_cast<ECharacterStatus>(row->element_1), row->element_value_1,

@@ -44,6 +44,7 @@ class PartsTownNextEquipmentData : public PartsBase {
   Ref<Image> _typeIcon2;
   Ref<Text> _titleText2;
   Ref<Text> _valueText2;
+  Ref<Node> _bonusBase;
   Ref<Text> _bonusText;
   Ref<Node> _signBase;
   Ref<Text> _signText;
