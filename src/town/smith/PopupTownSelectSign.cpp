@@ -79,14 +79,17 @@ void PopupTownSelectSign::Init(EItemCategory itemCategory, const TownItemPtr& se
                                                       for (const auto& icon : signIconList) icon->SetSelectEdge(false);
                                                       ReadSignData();
                                                       UpdateView();
+                                                      _updateGridIcon(_signData);
                                                     }});
     confirm->CallOpenPopup();
   });
   _removeButton->SetOnClick(this, [this] {
     const auto release = PopupTownSelectReleaseSign::Create();
+    // The grid behind shows the piece's runes too, so it hears of every carving and removal.
     release->Init(_selectItemData, _signData.nowSignDataDic, {this, [this] {
                                                                 ReadSignData();
                                                                 UpdateView();
+                                                                _updateGridIcon(_signData);
                                                               }});
     release->CallOpenPopup();
   });
