@@ -118,6 +118,7 @@ void PopupExpeditionOrganize::Init(int partyID, const std::vector<std::string>& 
   _backButton->SetOnClick(this, &PopupExpeditionOrganize::OnBack);
   _okButton->SetOnClick(this, [this] { SendParty(_partyID, _expeditionID, _x, _y, _term, _nextCB); });
   _disbandButton->SetOnClick(this, [this] {
+    ForgetMemberFocus();
     _selectedCharacter.clear();
     UpdateMember();
   });
@@ -201,9 +202,9 @@ void PopupExpeditionOrganize::InitAddress() {
 
 void PopupExpeditionOrganize::SetNextProgress(int totalPower) {
   int addition = 0;
-  Log(fmt::format("{} = 総戦力", totalPower));
   const StructExpeditionSquareInfo* info = DBManager::Inst().GetExpeditionSquareInfo_ID(_infoID);
   if (totalPower >= 1 && info) {
+    Log(fmt::format("{} = 総戦力", totalPower));
     const auto& status = UserDataManager::Inst()._user_status;
     const int parties = status ? status->max_expedition_party_num : 0;
     const auto progress = ExStructExpeditionSquareInfo::GetProgress(*info, totalPower, parties);
@@ -229,6 +230,14 @@ void PopupExpeditionOrganize::SetNextProgress(int totalPower) {
 void PopupExpeditionOrganize::HideMemberFrame() {
   _item.selectMemberFrame->SetParent(*_item.selected);
   _item.selectMemberFrame->SetActive(false);
+}
+
+void PopupExpeditionOrganize::ForgetMemberFocus() {
+  // The frame stays on its place, not with the member, so it goes when the members are replaced at once.
+  if (_side != 2) return;
+  RemoveFocus();
+  _side = 0;
+  _characterID = 0;
 }
 
 void PopupExpeditionOrganize::RemoveFocus() {
@@ -320,6 +329,7 @@ void PopupExpeditionOrganize::OnBack() {
 void PopupExpeditionOrganize::OpenAuto() {
   const Ref<PopupExpeditionPartyAuto> popup = PopupExpeditionPartyAuto::Create();
   popup->Init(_partyID, _regulerNum, {this, [this](const std::vector<int>& ids) {
+                                        ForgetMemberFocus();
                                         _selectedCharacter = ids;
                                         UpdateMember();
                                       }});

@@ -78,6 +78,8 @@ class PopupExpeditionOrganize : public PopupBaseFullScreen {
   void OnBack();
   void OpenAuto();
   void HideMemberFrame();
+  /// A focused member loses the focus when the members are replaced all together.
+  void ForgetMemberFocus();
 
   Item _item;
   Ref<EffectButton> _backButton;
