@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/DictionaryExtension.h"
 #include "player/PushNotification.h"
 #include "player/RecordQueries.h"
@@ -37,8 +39,14 @@ void UserDataManager::SetExpeditionParty(const Json& reply, std::string_view key
 }
 
 void UserDataManager::UpdateExpeditionParty(std::shared_ptr<user_expedition_party_member> party) {
-  std::erase_if(_user_expedition_party_member, [&](const auto& stored) { return stored->party_id == party->party_id; });
-  _user_expedition_party_member.push_back(party);
+  // In its own place, since the flags of the parties on an expedition follow the order of the records.
+  const auto stored =
+      std::ranges::find(_user_expedition_party_member, party->party_id, &user_expedition_party_member::party_id);
+  if (stored != _user_expedition_party_member.end()) {
+    *stored = party;
+  } else {
+    _user_expedition_party_member.push_back(party);
+  }
   UpdateReturnNotice(*party, GetSystemTime());
 }
 

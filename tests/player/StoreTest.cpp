@@ -184,6 +184,12 @@ TEST_F(ServerTimeTest, ExpeditionPartiesAreOfferedWhenFreeAndAnnouncedWhenDue) {
   party->end_at = noon;
   player.UpdateExpeditionParty(party);
   EXPECT_TRUE(device.Notifications().Scheduled().empty());
+
+  // A party formed again keeps its place among the others.
+  const auto again = std::make_shared<API::user_expedition_party_member>(1, Json::object());
+  player.UpdateExpeditionParty(again);
+  ASSERT_EQ(player._user_expedition_party_member.size(), 3u);
+  EXPECT_EQ(player._user_expedition_party_member.front(), again);
 }
 
 }  // namespace
