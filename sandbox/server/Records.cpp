@@ -13,16 +13,6 @@ namespace {
 constexpr char CHARACTERS[] = "user_character";
 constexpr char SLOTS[] = "user_character_equipment";
 
-/// The ability panel points that a character already owned brings again, as the town's trade foretells them.
-int DuplicatePoints(const StructCharacter& row) {
-  const bool isDynamis = row.dynamis_deck_limit_id != 0;
-  switch (row.rarity) {
-    case 4: return isDynamis ? 10 : 21;
-    case 5: return isDynamis ? 27 : 45;
-    default: return 4;
-  }
-}
-
 constexpr EquipmentKind KINDS[] = {
     {EItemCategory::EQUIPMENT_WEAPON, EEquipmentType::WEAPON, "m_equipment_weapon", "user_equipment_weapon",
      "weapon_id", "user_equipment_weapon_sign", "user_weapon_id"},
@@ -135,10 +125,20 @@ const EquipmentKind& EquipmentKind::Of(EItemCategory category) { return KindWith
 
 const EquipmentKind& EquipmentKind::Of(EEquipmentType type) { return KindWith(&EquipmentKind::type, type); }
 
+int DuplicatePoints(const Call& call, int characterId) {
+  const StructCharacter& row = CharacterRow(call, characterId);
+  const bool isDynamis = row.dynamis_deck_limit_id != 0;
+  switch (row.rarity) {
+    case 4: return isDynamis ? 10 : 21;
+    case 5: return isDynamis ? 27 : 45;
+    default: return 4;
+  }
+}
+
 Json& AddCharacter(Call& call, int characterId) {
   const StructCharacter& row = CharacterRow(call, characterId);
   if (Json* owned = call.account.Find(CHARACTERS, {{"character_id", characterId}})) {
-    (*owned)["app"] = owned->at("app").get<int>() + DuplicatePoints(row);
+    (*owned)["app"] = owned->at("app").get<int>() + DuplicatePoints(call, characterId);
     return *owned;
   }
   LearnSkills(call, row);

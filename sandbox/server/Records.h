@@ -9,6 +9,9 @@ namespace VL::Sandbox {
 
 /// A character of level 1 with its skills. One that the player already has gains ability points instead.
 Json& AddCharacter(Call& call, int characterId);
+/// The ability panel points that a character already owned brings again: by rarity, fewer with a dynamis deck, as the
+/// client foretells them before a trade.
+int DuplicatePoints(const Call& call, int characterId);
 /// Raises the level as far as the experience and the character's rank allow. What exceeds the cap is lost.
 void AddExperience(Call& call, int characterId, int exp);
 /// The total experience at which a character reaches a level.

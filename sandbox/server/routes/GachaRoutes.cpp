@@ -205,7 +205,7 @@ Json Preview(Call& call, const std::vector<int>& characterIds) {
     const bool had =
         call.account.Find("user_character", {{"character_id", id}}) || std::ranges::find(seen, id) != seen.end();
     seen.push_back(id);
-    results.push_back({{"resource_id", id}, {"app", had ? 10 : 0}, {"is_new", had ? 0 : 1}});
+    results.push_back({{"resource_id", id}, {"app", had ? DuplicatePoints(call, id) : 0}, {"is_new", had ? 0 : 1}});
   }
   return results;
 }
