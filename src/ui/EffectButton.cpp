@@ -29,6 +29,7 @@ void EffectButton::Configure(Attributes& attributes) {
              {{"none", EffectType::NONE}, {"shrink", EffectType::Shrink}, {"expand", EffectType::Expand}});
   attributes("sound", isGeneralDecisionSE)("pointerExit", isPointerExit)("scale", BaseScale);
   attributes("buttonText", _buttonTextId)("tintChildren", _changeColorChildIds);
+  attributes("disabledSprite", _disabledSpritePath);
 }
 
 void EffectButton::Bind(Binder& children) {
@@ -43,6 +44,7 @@ void EffectButton::Bind(Binder& children) {
 }
 
 void EffectButton::Awake() {
+  if (!IsInteractable()) ShowDisabledPlate(true);
   if (!_buttonText) return;
   NormalLabelColors();
   if (!IsInteractable()) ChangeButtonTextColor(Colors().disabled);
@@ -60,7 +62,24 @@ void EffectButton::OnDisable() {
 
 void EffectButton::SetInteractable(bool interactable) {
   Button::SetInteractable(interactable);
+  ShowDisabledPlate(!interactable);
   if (_buttonText) ChangeButtonTextColor(interactable ? NormalLabelColors().text : Colors().disabled);
+}
+
+// A light label on a coloured plate greys as much as the plate darkens and would sink into it; a plate of its own
+// keeps a disabled button legible.
+void EffectButton::ShowDisabledPlate(bool isDisabled) {
+  const Ref<Image> plate = _disabledSpritePath.empty() ? nullptr : MainTex();
+  if (!plate) return;
+  if (isDisabled) {
+    if (_disabledPlate && plate->GetSprite() == _disabledPlate) return;
+    _enabledPlate = plate->GetSprite();
+    plate->LoadSprite(_disabledSpritePath);
+    _disabledPlate = plate->GetSprite();
+  } else if (_disabledPlate && plate->GetSprite() == _disabledPlate) {
+    // A plate that was changed meanwhile is the one the button now wants.
+    plate->SetSprite(_enabledPlate);
+  }
 }
 
 void EffectButton::SetLabel(std::string_view label) { _buttonText->SetText(label); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/draw/Sprite.h"
 #include "engine/input/Button.h"
 
 namespace VL {
@@ -16,7 +17,8 @@ class Text;
 ///
 /// Attributes, besides a `Selectable`'s: `effect` (none, shrink, expand), `sound="false"` (no decision sound),
 /// `pointerExit="true"` (sliding off ends the press at once), `defaultColors`, `buttonText` (the id of its label, by
-/// default "label") and `tintChildren` (the ids of pictures that take the pressed colour).
+/// default "label"), `tintChildren` (the ids of pictures that take the pressed colour) and `disabledSprite` (the plate
+/// it wears while disabled).
 class EffectButton : public Button {
  public:
   enum class EffectType { NONE, Shrink, Expand };
@@ -72,12 +74,16 @@ class EffectButton : public Button {
   void ScaleTo(float factor);
   void TintChildren(Color tint) const;
   const LabelColors& NormalLabelColors();
+  void ShowDisabledPlate(bool isDisabled);
 
   std::string _buttonTextId;
   Ref<Text> _buttonText;
   std::optional<LabelColors> _labelColors;
   std::vector<std::string> _changeColorChildIds;
   std::vector<Ref<Image>> _changeColorChildList;
+  std::string _disabledSpritePath;
+  /// The plate put on when disabled, and the one it covers.
+  SpritePtr _disabledPlate, _enabledPlate;
 
   TaskHandle _hold;
   Tween _press;

@@ -78,6 +78,26 @@ TEST_F(EffectButtonTest, DisabledItGreysItsLabelAndOutlineUntilEnabled) {
   EXPECT_EQ(label.Outlines()[0].color, (Color{1, 1, 0, 1}));
 }
 
+TEST_F(EffectButtonTest, DisabledItWearsItsDisabledPlateUnlessItsPlateWasChangedMeanwhile) {
+  EffectButton& button = Make(R"(sprite="Skin/pill" disabledSprite="Skin/row")");
+  Image& plate = *button.MainTex();
+  button.SetInteractable(false);
+  EXPECT_EQ(plate.GetSprite()->Name(), "row");
+  button.SetInteractable(false);
+  button.SetInteractable(true);
+  EXPECT_EQ(plate.GetSprite()->Name(), "pill");
+
+  button.SetInteractable(false);
+  plate.LoadSprite("Skin/panel");
+  button.SetInteractable(true);
+  EXPECT_EQ(plate.GetSprite()->Name(), "panel");
+
+  EffectButton& plain = Make(R"(sprite="Skin/pill" interactable="false")");
+  EXPECT_EQ(plain.MainTex()->GetSprite()->Name(), "pill");
+  EffectButton& shut = Make(R"(sprite="Skin/pill" disabledSprite="Skin/row" interactable="false")");
+  EXPECT_EQ(shut.MainTex()->GetSprite()->Name(), "row");
+}
+
 // A switch whose look changes moves what a press darkens: its face alone, or the whole of it over its own colours.
 TEST_F(EffectButtonTest, APressDarkensTheTargetAndWhenAskedTheOtherPicturesOverTheirColours) {
   EffectButton& button = Make(R"(sprite="Skin/pill")");

@@ -31,6 +31,17 @@ void AskAndSend(const char* question, const std::string& name, APIRequest& (*sen
 APIRequest& Approve(int userID) { return APIManager::Inst().SendGuildRecruitApprovalJoinRequestApi(userID); }
 APIRequest& Reject(int userID) { return APIManager::Inst().SendGuildRecruitRejectJoinRequestApi(userID); }
 
+/// The new member as the guild shows them until it is loaded again: the count and the full-guild check need them.
+GuildTopView::GuildMember AsMember(const API::EventGuildRecruit::JoinRequest& joinRequest) {
+  GuildTopView::GuildMember member;
+  member.user_id = joinRequest.user_id;
+  member.name = joinRequest.name;
+  member.leader_character_id = joinRequest.leader_character_id;
+  member.total_power = joinRequest.total_power;
+  member.last_login = joinRequest.last_login;
+  return member;
+}
+
 }  // namespace
 
 void PartsGuildTopInvitation::Bind(Binder& children) {
@@ -47,10 +58,15 @@ void PartsGuildTopInvitation::Init(const API::EventGuildRecruit::JoinRequest& jo
   _partsPlayerFaceIcon->Init(joinRequest.user_id, joinRequest.leader_character_id);
   const std::string name = joinRequest.name;
   const int userID = joinRequest.user_id;
-  _admitButton->SetOnClick(this, [name, userID, selectAction] {
+  const GuildTopView::GuildMember member = AsMember(joinRequest);
+  _admitButton->SetOnClick(this, [name, userID, member, selectAction] {
     const API::EventGuildIndex& guild = GuildTopView::guildTopIndexParamData();
     if (std::ssize(guild.guild_members) < guild.guild.max_member) {
-      AskAndSend(JP::GuildTop_ApprovalJoinText, name, &Approve, userID, selectAction);
+      AskAndSend(JP::GuildTop_ApprovalJoinText, name, &Approve, userID, Unowned([member, selectAction] {
+                   // The member joins the guild on display even when the list has gone meanwhile.
+                   GuildTopView::AddGuildMemberData(member);
+                   selectAction();
+                 }));
       return;
     }
     const Ref<PopupDialogSmall> caution = PopupDialogSmall::Create();

@@ -103,6 +103,11 @@ void PartsGuildTopDoInvite::Init(const API::EventGuildRecruit::InviteRequests& i
 void PartsGuildTopDoInvite::Init_Inner(std::string_view userName, int userID, int power, int leaderCharaID,
                                        bool entry12, bool entry21, bool entry23, std::string_view comment) {
   _userName->SetText(userName);
+  _player = {};
+  _player.user_id = userID;
+  _player.name = userName;
+  _player.leader_character_id = leaderCharaID;
+  _player.total_power = power;
   _totalPower->SetText("総戦力 : " + std::to_string(power));
   if (!_partsPlayerFaceIcon) {
     _partsPlayerFaceIcon = Instantiate<PartsPlayerFaceIcon>("PartsPlayerFaceIcon", *_faceIconPos);
@@ -174,7 +179,12 @@ void PartsGuildTopDoInvite::SetAgreeInviteRequestButton(std::string_view userNam
   _invitationButton->SetLabel(JP::Approval);
   const std::string question = Strings::Format(JP::GuildTop_ApprovalJoinText, userName);
   ShowButton(*_invitationButton, moveLimitation == 0, false, regulationMessage,
-             {this, [question, userID] { AskAndSend(question, &Approve, userID, {}); }});
+             {this, [question, userID, player = _player] {
+                // The count and the full-guild checks of the guild on display go by its members.
+                GuildTopView::GuildMember member;
+                static_cast<API::guild_member&>(member) = player;
+                AskAndSend(question, &Approve, userID, Unowned([member] { GuildTopView::AddGuildMemberData(member); }));
+              }});
 }
 
 void PartsGuildTopDoInvite::SetCancelButton(const API::EventGuildRecruit::InviteRequests& requestUserData,

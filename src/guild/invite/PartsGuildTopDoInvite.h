@@ -11,6 +11,7 @@
 #include "guild/search/GuildEntrySlots.h"
 #include "net/replies/EventGuildRecruit.h"
 #include "net/replies/EventSearchUser.h"
+#include "net/replies/GuildRecords.h"
 
 namespace VL {
 
@@ -57,6 +58,8 @@ class PartsGuildTopDoInvite : public PartsBase {
   /// the tap that tells why.
   void SetBlockedLook(size_t index, bool isBlocked);
 
+  /// The player as a member of the guild, once admitted.
+  API::guild_member _player;
   Ref<Text> _userName;
   Ref<Text> _totalPower;
   Ref<Text> _loginTitle;

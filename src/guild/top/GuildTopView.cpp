@@ -25,6 +25,8 @@ constexpr int GUILD_TITLE_TYPE = 2;
 
 struct CurrentGuild : Service {
   API::EventGuildIndex record;
+  /// The page that shows it.
+  Ref<GuildTopView> view;
 };
 
 /// Highest first; equal keys keep the reply's order.
@@ -37,6 +39,16 @@ std::vector<GuildTopView::GuildMember> SortedBy(std::vector<GuildTopView::GuildM
 }  // namespace
 
 API::EventGuildIndex& GuildTopView::guildTopIndexParamData() { return Engine::Inst().Use<CurrentGuild>().record; }
+
+void GuildTopView::AddGuildMemberData(const GuildMember& member) {
+  CurrentGuild& current = Engine::Inst().Use<CurrentGuild>();
+  std::vector<GuildMember>& members = current.record.guild_members;
+  if (!current.record.is_my_guild || std::ranges::find(members, member.user_id, &GuildMember::user_id) != members.end())
+    return;
+  members.push_back(member);
+  current.record.join_request_count = std::max(0, current.record.join_request_count - 1);
+  if (current.view) current.view->UpdateViewData();
+}
 
 bool GuildTopView::IsMyGuild() { return guildTopIndexParamData().is_my_guild; }
 
@@ -74,6 +86,7 @@ void GuildTopView::Bind(Binder& children) {
 
 void GuildTopView::SetData(const GuildTopModel& model) {
   guildTopIndexParamData() = model.guildTopIndex;
+  Engine::Inst().Use<CurrentGuild>().view = this;
   infoDetailCategory = model.infoDetailCategory;
   UpdateViewData();
   using enum EInformationDestinationDetail;

@@ -121,6 +121,8 @@ class GuildTopView : public BView {
   static void SetGuildData(const API::EventGuildIndex::Guild& guild);
   static void SetGuildRecruitData(const API::guild_recruit& recruit);
   static void SetGuildMemberData(const GuildMember& member);
+  /// A player the guild has just taken in, kept until the guild is loaded again; the page on show is redrawn.
+  static void AddGuildMemberData(const GuildMember& member);
   /// The player's post in their guild, or null when it has no record.
   static const StructGuildPost* MyPost();
   static bool HasAuthority(EGuildPostCategory category);
