@@ -17,6 +17,8 @@ namespace VL::Sandbox {
 struct Call {
   /// Puts the status, or a whole table of the account, in the reply, as it will be once the route has ended.
   void Include(const std::string& key) { included.push_back(key); }
+  /// Leaves a changed table out of the reply, where the protocol says that the reply does not carry it.
+  void Withhold(const std::string& key) { withheld.push_back(key); }
   /// Whether now lies between a row's "begin_at" and "end_at". Either may be empty.
   bool IsOpen(const Json& row) const;
 
@@ -34,6 +36,7 @@ struct Call {
   int deviceOwner = 0;
   Json reply = Json::object();
   std::vector<std::string> included{};
+  std::vector<std::string> withheld{};
   /// The port on which clients reach this server, for a reply that sends them to another of its services.
   int port = 0;
 };

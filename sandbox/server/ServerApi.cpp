@@ -114,6 +114,7 @@ Call Server::RunForPlayer(const Request& request, const std::function<void(Call&
 
   for (const std::string& key : call.included) call.reply[key] = std::as_const(call.account).Table(key);
   StoreTables::AddChanges(call.reply, before, call.account);
+  for (const std::string& key : call.withheld) call.reply.erase(key);
   if (call.account != before) _accounts.Save(call.account);
   return call;
 }

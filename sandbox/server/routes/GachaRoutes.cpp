@@ -1,5 +1,6 @@
 // The gacha. Its tabs, their draws and what each can give are in the sandbox's "gacha_tabs". A draw of a select gacha
-// is kept in the account's "gacha_pending" until the player takes it, and may be drawn again a few times before that.
+// is paid for at once, kept in the account's "gacha_pending" until the player takes it, and may be drawn again a few
+// times before that.
 
 #include <fmt/format.h>
 
@@ -171,11 +172,6 @@ void Pay(Call& call, const Json& gacha, int count) {
   }
 }
 
-void CanPay(const Call& call, const Json& gacha) {
-  Call trial = call;
-  Pay(trial, gacha, 1);
-}
-
 std::vector<int> Draw(Call& call, const Json& tab, const Json& gacha, int count) {
   const auto chances = Chances(call, tab);
   std::vector<int> drawn;
@@ -245,7 +241,11 @@ void Execute(Call& call) {
   }
   if (!IsOffered(call, *gacha)) Refuse("このガチャはこれ以上引けません。");
   if (IsSelect(*gacha)) {
-    CanPay(call, *gacha);
+    // Paid now, so that a draw kept for the player can always be taken, whatever the stones are spent on meanwhile.
+    // The reply says nothing of the status, which is how the client tells a draw that is not yet taken; taking it
+    // brings the status.
+    Pay(call, *gacha, 1);
+    call.Withhold("user_status");
     const std::vector<int> drawn = Draw(call, tab, *gacha, 1);
     pending = {{"tab_id", tab.at("tab_id")},
                {"gacha_id", gacha->at("id")},
@@ -270,7 +270,6 @@ void ConfirmSelect(Call& call) {
   if (!pending.is_object() || !pending.contains("gacha_id")) Refuse("確定する召喚結果がありません。");
   const Json& tab = Tab(call, pending.at("tab_id"));
   const Json& gacha = *FindRow(tab.at("gachas"), {{"id", pending.at("gacha_id")}});
-  Pay(call, gacha, 1);
   CountDraw(call, gacha);
   call.reply["gacha_result"] = Grant(call, pending.at("character_ids").get<std::vector<int>>());
   call.Include("user_status");
