@@ -52,9 +52,10 @@ std::shared_ptr<API::user_status> Status() { return UserDataManager::Inst()._use
 
 }  // namespace
 
-void PopupBillingSelectHorizontal::Open() {
+void PopupBillingSelectHorizontal::Open(Action<> onClosed) {
   const Ref<PopupBillingSelectHorizontal> popup = Create();
   popup->Init("ショップ");
+  popup->_onClosed = std::move(onClosed);
   APIManager::Inst().SendBillingTopApi().Then(popup, [popup](const Json& reply) {
     UserDataManager::Inst().Set<API::user_status>(reply);
     popup->CallOpenPopup(API::EventBillingTop(reply));
@@ -71,7 +72,13 @@ void PopupBillingSelectHorizontal::Init(std::string_view title) {
   PopupBaseFullScreen::Init(title);
   PurchasePipeline::Inst()._isShoping = true;
   _selectItemData.reset();
-  _backButton->SetOnClick({this, [this] { CloseAndDestroy([] { PurchasePipeline::Inst().PurchaserReset(); }); }});
+  _backButton->SetOnClick({this, [this] {
+                             // The screen that asked to hear of it may be gone; its action knows.
+                             CloseAndDestroy(Unowned([onClosed = _onClosed] {
+                               PurchasePipeline::Inst().PurchaserReset();
+                               onClosed();
+                             }));
+                           }});
   _infoButton->SetOnClick({this, &PopupBillingSelectHorizontal::OpenLegalNotice});
   _historyButton->SetOnClick({this, &PopupBillingSelectHorizontal::OpenHistory});
   _bannerBase->SetActive(false);

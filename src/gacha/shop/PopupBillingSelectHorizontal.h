@@ -21,8 +21,9 @@ class PopupBillingSelectHorizontal : public PopupBaseFullScreen {
   using BillingItem = API::EventBillingTop::BillingItem;
 
   static Ref<PopupBillingSelectHorizontal> Create() { return Popup::Create<PopupBillingSelectHorizontal>(false); }
-  /// Makes the shop, fetches its products and opens it, as every button that leads to the shop does.
-  static void Open();
+  /// Makes the shop, fetches its products and opens it, as every button that leads to the shop does. `onClosed` runs
+  /// once the player has left the shop, for a screen that shows the stones itself.
+  static void Open(Action<> onClosed = {});
 
   void Init(std::string_view title);
   using PopupBaseFullScreen::CallOpenPopup;
@@ -59,6 +60,7 @@ class PopupBillingSelectHorizontal : public PopupBaseFullScreen {
   std::vector<Ref<PartsBillingSelectHorizontalIcon>> _partsIcon;
   Ref<PartsLoading> _partsLoading;
   std::optional<BillingItem> _selectItemData;
+  Action<> _onClosed;
 };
 
 }  // namespace VL

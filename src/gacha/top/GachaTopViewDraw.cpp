@@ -28,7 +28,9 @@ void GachaTopView::GachaTicketSelect(int tab_id, const std::vector<Gachas>& tick
 
 void GachaTopView::GachaConfirm(int tab_id, const Gachas& gacha) {
   const Ref<PopupGachaConfirm> popup = PopupGachaConfirm::Create();
-  popup->Init(gacha, {this, [this, tab_id, gacha](int count) { GachaExecute(tab_id, gacha, count); }});
+  // Stones bought in the shop that a shortage leads to count at once on this screen too.
+  popup->Init(gacha, {this, [this, tab_id, gacha](int count) { GachaExecute(tab_id, gacha, count); }},
+              {this, &GachaTopView::UpdateStone});
   popup->CallOpenPopup();
 }
 

@@ -29,8 +29,9 @@ void PopupGachaConfirm::Bind(Binder& children) {
   children(_cancelButton, "cancelButton")(_okButton, "okButton")(_shopButton, "shopButton");
 }
 
-void PopupGachaConfirm::Init(const API::EventGachaTop::Gachas& gacha, Action<int> callback) {
+void PopupGachaConfirm::Init(const API::EventGachaTop::Gachas& gacha, Action<int> callback, Action<> onShopClosed) {
   PopupBaseSpread::Init("GACHA", WINDOW_TYPE::NORMAL);
+  _onShopClosed = std::move(onShopClosed);
   _okButton->SetActive(true);
   _shopButton->SetActive(false);
   _warnIcon->SetActive(false);
@@ -95,7 +96,7 @@ void PopupGachaConfirm::UpdateWarn() {
 }
 
 void PopupGachaConfirm::OpenShop() {
-  PopupBillingSelectHorizontal::Open();
+  PopupBillingSelectHorizontal::Open(_onShopClosed);
   CallClosePopup();
 }
 

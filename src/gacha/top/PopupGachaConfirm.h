@@ -21,8 +21,9 @@ class PopupGachaConfirm : public PopupBaseSpread {
   static constexpr char WarnFormatStone4[] = "有償の聖錬石が不足しています。";
 
   static Ref<PopupGachaConfirm> Create() { return Popup::Create<PopupGachaConfirm>(); }
-  /// OK gives `callback` the number of tickets chosen, 0 for stones.
-  void Init(const API::EventGachaTop::Gachas& gacha, Action<int> callback);
+  /// OK gives `callback` the number of tickets chosen, 0 for stones. `onShopClosed` runs when the player comes back
+  /// from the shop that a shortage led to.
+  void Init(const API::EventGachaTop::Gachas& gacha, Action<int> callback, Action<> onShopClosed = {});
   void UpdateWarn();
 
  private:
@@ -45,6 +46,7 @@ class PopupGachaConfirm : public PopupBaseSpread {
   Ref<EffectButton> _shopButton;
   Ref<PartsUseItem> _partsUseItem;
   int _selectNum = 0;
+  Action<> _onShopClosed;
 };
 
 }  // namespace VL
