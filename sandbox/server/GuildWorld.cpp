@@ -11,6 +11,8 @@ namespace {
 constexpr int SOLO_GUILD_BASE = 1000000;
 constexpr int SOLO_MAX_MEMBER = 30;
 constexpr int POWER_PER_LEVEL = 85;
+/// The guardians of the sample game, ids 1 and up, that the sample battles were fought with.
+constexpr int GUARDIANS = 4;
 
 const Json* MadeUp(const Call& call, int guildID) { return call.master.Find("guilds", guildID); }
 
@@ -211,10 +213,15 @@ Json BattleRecords(const Call& call, const Json& guild) {
     // A battle fought in the sandbox keeps its date and its rounds; the sample ones are dated from today.
     Json details = record.value("details", Json::array());
     if (!record.contains("details")) {
+      // Each guild sends its guardians in turn, so that both sides of a battle tell the same story.
+      const auto guardian = [](const Json& of, int round) { return 1 + (of.at("id").get<int>() + round) % GUARDIANS; };
       int round = 0;
       for (const Json& result : record.at("rounds")) {
-        details.push_back(
-            {{"period", 600 + 45 * round++}, {"result", winner(result)}, {"guardian_id_a", 0}, {"guardian_id_b", 0}});
+        details.push_back({{"period", 600 + 45 * round},
+                           {"result", winner(result)},
+                           {"guardian_id_a", guardian(guild, round)},
+                           {"guardian_id_b", guardian(rival, round)}});
+        ++round;
       }
     }
     const Json date = record.contains("date")
