@@ -1,5 +1,7 @@
 #include "guild/approval/PartsGuildTopInvitation.h"
 
+#include <algorithm>
+
 #include "app/popup/PopupDialogSmall.h"
 #include "base/JP.h"
 #include "base/Strings.h"
@@ -75,7 +77,12 @@ void PartsGuildTopInvitation::Init(const API::EventGuildRecruit::JoinRequest& jo
     caution->CallOpenPopup();
   });
   _cancelButton->SetOnClick(this, [name, userID, selectAction] {
-    AskAndSend(JP::GuildTop_RejectJoinText, name, &Reject, userID, selectAction);
+    AskAndSend(JP::GuildTop_RejectJoinText, name, &Reject, userID, Unowned([selectAction] {
+                 // The settings' badge counts the requests still waiting.
+                 int& waiting = GuildTopView::guildTopIndexParamData().join_request_count;
+                 waiting = std::max(0, waiting - 1);
+                 selectAction();
+               }));
   });
 }
 
