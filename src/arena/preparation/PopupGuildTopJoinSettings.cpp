@@ -41,11 +41,16 @@ std::string Face(bool isChosen) {
 void DrawModeButton(EffectButton& button, bool isSelect) {
   button.SetInteractable(!isSelect);
   button.MainTex()->LoadSprite(Face(isSelect));
-  const Ref<Text>& text = button.ButtonText();
+  // The chosen button cannot be tapped, yet its label stays white on the dark face; the other reads blue on the pale
+  // one.
   button.InitTextColor(isSelect ? Color::WHITE : ColorUtils::TextDynamisBlueColor);
-  // The chosen button cannot be tapped, yet its label stays white on the dark face.
-  button.ChangeButtonTextColor(Color::WHITE);
-  text->SetOutlineEnabled(isSelect);
+  button.ButtonText()->SetOutlineEnabled(isSelect);
+}
+
+/// Locks a button without greying the white label of a chosen one.
+void LockModeButton(EffectButton& button, bool isSelect) {
+  button.SetInteractable(false);
+  if (isSelect) button.ChangeButtonTextColor(Color::WHITE);
 }
 
 /// "12:00~": a window is daily, so its date says nothing.
@@ -85,7 +90,7 @@ void PopupGuildTopJoinSettings::Init(std::shared_ptr<API::ArenaEntries> guildRec
   _infoButton->SetOnClick(this, [this] { OpenHelp(); });
   _standardButton->SetOnClick(this, [this] { ChooseMode(false); });
   // A guild stays in its mode unless the player first chooses the beginners'.
-  _standardButton->SetInteractable(false);
+  LockModeButton(*_standardButton, !_isBeginner);
 
   for (const Ref<Node>& old : _entryButtons) {
     if (old) old->DestroyNow();
