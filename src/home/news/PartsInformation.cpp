@@ -71,7 +71,9 @@ void PartsInformation::OpenEntry(int id) {
     const auto entry = std::ranges::find(_news->information_list, id, &News::Information::id);
     if (entry == _news->information_list.end()) return;
     const Ref<PopupInformationDetail> detail = PopupInformationDetail::Create();
-    detail->Init(*entry, SafeLoad<std::string>(reply, "text"), _ribbon, {this, &PartsInformation::OpenEntry});
+    // An entry reached by a link wears its own label, not that of the row it was reached from.
+    const InfoRibbon ribbon = InfoRibbon::Of(static_cast<EInfomationCategory>(entry->category));
+    detail->Init(*entry, SafeLoad<std::string>(reply, "text"), ribbon, {this, &PartsInformation::OpenEntry});
     detail->CallOpenPopup();
     _openCB(id);
   });
