@@ -98,29 +98,38 @@ void CheckChoice(Call& call, const PartySkills& party, const char* learntTable, 
   }
 }
 
-void SetActiveSkill(Call& call) {
-  ArenaParties parties(call);
-  const PartySkills party(call, parties);
-  const std::vector<int> skillIds = call.request.Ints("skill_ids");
-  const std::vector<int> characterIds = call.request.Ints("character_ids");
-  CheckChoice(call, party, "user_character_skill_gvg", true, skillIds, characterIds);
-  // A skill that several members bring takes one place.
-  if (std::ssize(std::set(skillIds.begin(), skillIds.end())) > party.limits.activeSkills) {
-    Refuse("スキルの数が上限を超えています。");
-  }
-  parties.SetSkills(ArenaParties::ACTIVE_SKILL_TABLE, party.unitId, party.partyId, skillIds, characterIds);
-  parties.Reply(ArenaParties::ACTIVE_SKILL_TABLE, ArenaParties::ACTIVE_SKILL_KEY, party.unitId, party.partyId);
-}
+/// What sets the party's two lists of skills apart when the player saves one.
+struct SkillList {
+  const char* learntTable;
+  const char* partyTable;
+  const char* replyKey;
+  /// Only skills of the party's side may be chosen.
+  bool sameRole;
+  /// A skill that several members bring takes one place.
+  bool countsOnce;
+  int ArenaParties::Limits::* limit;
+};
 
-void SetPassiveSkill(Call& call) {
+constexpr SkillList ACTIVE_SKILLS{
+    "user_character_skill_gvg",         ArenaParties::ACTIVE_SKILL_TABLE, ArenaParties::ACTIVE_SKILL_KEY, true, true,
+    &ArenaParties::Limits::activeSkills};
+constexpr SkillList PASSIVE_SKILLS{"user_character_skill_gvg_passive",
+                                   ArenaParties::PASSIVE_SKILL_TABLE,
+                                   ArenaParties::PASSIVE_SKILL_KEY,
+                                   false,
+                                   false,
+                                   &ArenaParties::Limits::passiveSkills};
+
+void SetSkills(Call& call, const SkillList& list) {
   ArenaParties parties(call);
   const PartySkills party(call, parties);
   const std::vector<int> skillIds = call.request.Ints("skill_ids");
   const std::vector<int> characterIds = call.request.Ints("character_ids");
-  CheckChoice(call, party, "user_character_skill_gvg_passive", false, skillIds, characterIds);
-  if (std::ssize(skillIds) > party.limits.passiveSkills) Refuse("スキルの数が上限を超えています。");
-  parties.SetSkills(ArenaParties::PASSIVE_SKILL_TABLE, party.unitId, party.partyId, skillIds, characterIds);
-  parties.Reply(ArenaParties::PASSIVE_SKILL_TABLE, ArenaParties::PASSIVE_SKILL_KEY, party.unitId, party.partyId);
+  CheckChoice(call, party, list.learntTable, list.sameRole, skillIds, characterIds);
+  const auto places = list.countsOnce ? std::ssize(std::set(skillIds.begin(), skillIds.end())) : std::ssize(skillIds);
+  if (places > party.limits.*list.limit) Refuse("スキルの数が上限を超えています。");
+  parties.SetSkills(list.partyTable, party.unitId, party.partyId, skillIds, characterIds);
+  parties.Reply(list.partyTable, list.replyKey, party.unitId, party.partyId);
 }
 
 /// Proposes the best active skills of the party's side. The party keeps its skills until the player saves a list.
@@ -174,9 +183,9 @@ void SetPassiveSkillAuto(Call& call) {
 }
 
 const Routes ROUTES = {
-    {"/guild_battle_party/set_active_skill", SetActiveSkill},
+    {"/guild_battle_party/set_active_skill", [](Call& call) { SetSkills(call, ACTIVE_SKILLS); }},
     {"/guild_battle_party/set_active_skill_auto", SetActiveSkillAuto},
-    {"/guild_battle_party/set_passive_skill", SetPassiveSkill},
+    {"/guild_battle_party/set_passive_skill", [](Call& call) { SetSkills(call, PASSIVE_SKILLS); }},
     {"/guild_battle_party/set_passive_skill_auto", SetPassiveSkillAuto},
 };
 
