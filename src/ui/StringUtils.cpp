@@ -1,5 +1,7 @@
 #include "ui/StringUtils.h"
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
 
 namespace VL::StringUtils {
@@ -21,6 +23,12 @@ std::string GetStatusName(ECharacterStatus status) {
     case MAGIC_DEFENCE: return "防魔力";
     default: LogError("undifined status"); return "";
   }
+}
+
+std::string TimeLeftText(TimeSpan left, std::string_view lead) {
+  if (left.TotalDays() >= 1) return fmt::format("{}{}日", lead, static_cast<int>(left.TotalDays()));
+  if (left.TotalHours() >= 1) return fmt::format("{}{}時間", lead, static_cast<int>(left.TotalHours()));
+  return fmt::format("{}{}分", lead, std::max(static_cast<int>(left.TotalMinutes()), 0));
 }
 
 }  // namespace VL::StringUtils

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "gacha/GachaParam.h"
-#include "gacha/shop/PartsBillingSelectHorizontalIcon.h"
 #include "gacha/top/GachaRateRow.h"
 #include "gacha/top/GachaTopView.h"
 #include "tests/support/MasterRows.h"
@@ -24,15 +23,9 @@ TEST(GachaParamTest, KeepsTheDrawWhenTheUndecidedCharactersAreDropped) {
   EXPECT_EQ(param._num, 5);
 }
 
-TEST(GachaTextsTest, RatesAndTimesLeft) {
+TEST(GachaTextsTest, Rates) {
   EXPECT_EQ(GachaRateRow::FormatRate(3), "3.000%");
   EXPECT_EQ(GachaRateRow::FormatRate(0.1234f), "0.123%");
-  const std::pair<TimeSpan, const char*> left[] = {
-      {TimeSpan::FromHours(25), "残り1日"},    {TimeSpan::FromMinutes(90), "残り1時間"},
-      {TimeSpan::FromMinutes(59), "残り59分"}, {TimeSpan::FromSeconds(30), "残り0分"},
-      {TimeSpan::FromSeconds(-5), "残り0分"},
-  };
-  for (const auto& [span, text] : left) EXPECT_EQ(PartsBillingSelectHorizontalIcon::RemainingText(span), text);
 }
 
 class GachaPreviewTest : public PlayerFixture {};

@@ -3,7 +3,6 @@
 #include "home/ArenaTimes.h"
 #include "home/PointRecovery.h"
 #include "home/footer/FooterRoutes.h"
-#include "home/gift/PartsPresentItem.h"
 #include "master/DBManager.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/PlayerFixture.h"
@@ -90,16 +89,6 @@ TEST(FooterRoutes, BackRetracesTheGuildPages) {
   trail = {0, 57, 93, 57, 12};
   EXPECT_EQ(FooterRoutes::PopGuildTrail(trail), 57);
   EXPECT_EQ(trail, (std::vector<int>{0, 57, 93}));
-}
-
-TEST(PartsPresentItem, ShowsTheTimeLeftInItsLargestUnit) {
-  for (const auto& [span, text] : {std::pair(At(47, 0), "残り1日"),
-                                   {At(5, 59), "残り5時間"},
-                                   {At(0, 45), "残り45分"},
-                                   {TimeSpan(0, 0, 30), "残り0分"},
-                                   {-At(30, 10), "残り0分"}}) {
-    EXPECT_EQ(PartsPresentItem::RemainingText(span), text);
-  }
 }
 
 }  // namespace

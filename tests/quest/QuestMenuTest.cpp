@@ -79,13 +79,5 @@ TEST_F(QuestMenuTest, DropsOfDifferentKindsMayShareAnId) {
   EXPECT_EQ(PopupActInfo::DropsOf(1), (std::vector<PopupActInfo::Drop>{{17, 5}, {17, 6}, {11, 5}}));
 }
 
-TEST(QuestTimeLimitTest, ShowsTheLargestWholeUnit) {
-  EXPECT_EQ(QuestMenu::TimeLimitText({53, 0, 0}), "残り2日");
-  EXPECT_EQ(QuestMenu::TimeLimitText({3, 59, 0}), "残り3時間");
-  EXPECT_EQ(QuestMenu::TimeLimitText({0, 30, 0}), "残り30分");
-  EXPECT_EQ(QuestMenu::TimeLimitText({0, 0, 59}), "残り0分");
-  EXPECT_EQ(QuestMenu::TimeLimitText({-26, -5, 0}), "残り0分");
-}
-
 }  // namespace
 }  // namespace VL

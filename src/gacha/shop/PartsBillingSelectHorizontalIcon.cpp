@@ -11,6 +11,7 @@
 #include "gacha/shop/PopupBillingConfirmUnderAge.h"
 #include "player/UserDataManager.h"
 #include "ui/EffectButton.h"
+#include "ui/StringUtils.h"
 
 namespace VL {
 namespace {
@@ -21,13 +22,6 @@ const RegisterComponent<PartsBillingSelectHorizontalIcon> REGISTRATION("PartsBil
 constexpr int LAST_UNDERAGE_BRACKET = 2;
 
 }  // namespace
-
-std::string PartsBillingSelectHorizontalIcon::RemainingText(TimeSpan left) {
-  if (left.Days() >= 1) return fmt::format("残り{}日", left.Days());
-  if (left.Hours() >= 1) return fmt::format("残り{}時間", left.Hours());
-  if (left.Minutes() >= 1) return fmt::format("残り{}分", left.Minutes());
-  return "残り0分";
-}
 
 void PartsBillingSelectHorizontalIcon::Bind(Binder& children) {
   children(_itemFrame, "itemFrame")(_itemIcon, "itemIcon")(_itemName, "itemName")(_priceText, "decideButton/label");
@@ -79,7 +73,7 @@ void PartsBillingSelectHorizontalIcon::UpdateTimer() {
 Task PartsBillingSelectHorizontalIcon::CountTimer() {
   while (true) {
     const TimeSpan left = *_endAt - UserDataManager::Inst().GetSystemTime();
-    const std::string text = RemainingText(left);
+    const std::string text = StringUtils::TimeLeftText(left);
     _saleTimeText->SetText(text);
     _limitTimeText->SetText(text);
     if (left.TotalSeconds() <= 0) co_return;

@@ -17,7 +17,6 @@ class Text;
 class PartsBillingSelectHorizontalIcon : public PartsBase {
  public:
   /// "残り3日": the largest unit of which a whole one is left.
-  static std::string RemainingText(TimeSpan left);
 
   /// `reminingPrice` is what the player may still spend this month; `selectAction` gets the product's id.
   void Init(const API::EventBillingTop::BillingItem& billingItem, int reminingPrice, Action<int> selectAction);

@@ -8,6 +8,7 @@
 #include "engine/text/Text.h"
 #include "player/UserDataManager.h"
 #include "ui/EffectButton.h"
+#include "ui/StringUtils.h"
 
 namespace VL {
 namespace {
@@ -15,12 +16,6 @@ namespace {
 const RegisterComponent<PartsPresentItem> REGISTRATION("PartsPresentItem");
 
 }  // namespace
-
-std::string PartsPresentItem::RemainingText(TimeSpan span) {
-  if (span.Days() >= 1) return fmt::format("残り{}日", span.Days());
-  if (span.Hours() >= 1) return fmt::format("残り{}時間", span.Hours());
-  return fmt::format("残り{}分", std::max(span.Minutes(), 0));
-}
 
 void PartsPresentItem::Bind(Binder& children) {
   children(_iconBase, "iconBase")(_itemIcon, "itemIcon")(_amountText, "amount")(_nameText, "name");
@@ -43,8 +38,9 @@ void PartsPresentItem::ShowState(const API::user_present_box& userPresentBox) {
   const bool isReceived = userPresentBox.is_received == 1;
   _receivedIcon->SetActive(isReceived);
   _receiveButton->SetActive(!isReceived);
-  _limitText->SetText(isReceived ? userPresentBox.updated_at.ToString("yyyy/MM/dd hh:mm:ss")
-                                 : RemainingText(userPresentBox.limited_at - UserDataManager::Inst().GetSystemTime()));
+  _limitText->SetText(
+      isReceived ? userPresentBox.updated_at.ToString("yyyy/MM/dd hh:mm:ss")
+                 : StringUtils::TimeLeftText(userPresentBox.limited_at - UserDataManager::Inst().GetSystemTime()));
 }
 
 }  // namespace VL

@@ -15,7 +15,6 @@ class Text;
 class PartsPresentItem : public PartsBase {
  public:
   /// "残り3日", in the largest unit of which a whole one is left.
-  static std::string RemainingText(TimeSpan span);
 
   void Init(const API::user_present_box& userPresentBox, Action<> receiveAcion);
   /// The receive button and the time left, or the stamp and the date once the gift is received.

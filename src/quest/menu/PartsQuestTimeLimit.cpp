@@ -5,6 +5,7 @@
 #include "master/DBManager.h"
 #include "player/UserDataManager.h"
 #include "quest/menu/QuestMenu.h"
+#include "ui/StringUtils.h"
 
 namespace VL {
 namespace {
@@ -17,7 +18,7 @@ void PartsQuestTimeLimit::Init(int chapterID) {
   const StructQuestDate* period = DBManager::Inst().GetQuestDate_ChapterID(chapterID);
   const std::optional<DateTime> end = period ? DateTime::TryParse(period->end_at) : std::nullopt;
   SetActive(end.has_value());
-  if (end) _limitText->SetText(QuestMenu::TimeLimitText(*end - UserDataManager::Inst().GetSystemTime()));
+  if (end) _limitText->SetText(StringUtils::TimeLeftText(*end - UserDataManager::Inst().GetSystemTime()));
 }
 
 }  // namespace VL

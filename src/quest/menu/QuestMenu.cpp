@@ -32,12 +32,6 @@ int ClearCount(int questID) {
   return count ? *count : 0;
 }
 
-std::string TimeLimitText(TimeSpan left) {
-  if (left.Days() > 0) return fmt::format("残り{}日", left.Days());
-  if (left.Hours() > 0) return fmt::format("残り{}時間", left.Hours());
-  return fmt::format("残り{}分", std::max(left.Minutes(), 0));
-}
-
 std::string Stars(int count) {
   std::string stars;
   for (int i = 0; i < count; ++i) stars += "★";

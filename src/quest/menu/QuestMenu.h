@@ -25,7 +25,6 @@ std::vector<const StructQuest*> OpenChapters(EContentClass contentClass);
 std::string ChapterName(const StructQuest& quest);
 int ClearCount(int questID);
 
-std::string TimeLimitText(TimeSpan left);
 std::string Stars(int count);
 /// The scenery of the quest's step map.
 std::string BackgroundPath(const StructQuest& quest);

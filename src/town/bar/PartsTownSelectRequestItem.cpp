@@ -14,6 +14,7 @@
 #include "net/APIManager.h"
 #include "player/UserDataManager.h"
 #include "ui/EffectButton.h"
+#include "ui/StringUtils.h"
 
 namespace VL {
 namespace {
@@ -44,13 +45,6 @@ void PartsTownSelectRequestItem::Bind(Binder& children) {
   children(_rewardItemIcon, "rewardIcon")(_rewardAmount, "rewardAmount")(_delIcon, "delIcon")(_delAmount, "delAmount");
   children(_medalIcon, "medalIcon")(_medalAmount, "medalAmount")(_achievementStamp, "stamp");
   children(_acceptButton, "acceptButton")(_limitBase, "limitBase")(_limitText, "limit");
-}
-
-std::string PartsTownSelectRequestItem::LimitText(TimeSpan left) {
-  if (left.TotalDays() >= 1) return fmt::format("残り{}日", static_cast<int>(left.TotalDays()));
-  if (left.TotalHours() >= 1) return fmt::format("残り{}時間", static_cast<int>(left.TotalHours()));
-  if (left.TotalMinutes() >= 1) return fmt::format("残り{}分", static_cast<int>(left.TotalMinutes()));
-  return "残り0分";
 }
 
 void PartsTownSelectRequestItem::Init(const Request& request, Action<const Request&> selectAction) {
@@ -116,7 +110,7 @@ void PartsTownSelectRequestItem::Init(const Request& request, Action<const Reque
 
   const auto end = limitSource.empty() ? std::nullopt : DateTime::TryParse(limitSource);
   _limitBase->SetActive(end.has_value());
-  if (end) _limitText->SetText(LimitText(*end - UserDataManager::Inst().GetSystemTime()));
+  if (end) _limitText->SetText(StringUtils::TimeLeftText(*end - UserDataManager::Inst().GetSystemTime()));
   _titleText->SetText(title);
   _difficultyText->SetText(Stars(stars));
   _charaImage->SetActive(picture != nullptr);

@@ -21,7 +21,6 @@ class PartsTownSelectRequestItem : public PartsBase {
   /// `selectAction` gets the request after its state has changed.
   void Init(const Request& request, Action<const Request&> selectAction);
   /// "残り3日", "残り5時間", "残り12分"; "残り0分" once it is over.
-  static std::string LimitText(TimeSpan left);
 
  private:
   void Bind(Binder& children) override;

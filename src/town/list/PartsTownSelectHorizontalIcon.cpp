@@ -11,6 +11,7 @@
 #include "player/UserDataManager.h"
 #include "town/TownTopUtils.h"
 #include "ui/EffectButton.h"
+#include "ui/StringUtils.h"
 
 namespace VL {
 namespace {
@@ -25,13 +26,6 @@ std::string RestText(const shop_stocks& stock) {
     case 3: return rest + "/月";
     default: return rest;
   }
-}
-
-std::string TimeLeftText(TimeSpan left) {
-  if (left.TotalDays() >= 1) return fmt::format("終了まで{}日", static_cast<int>(left.TotalDays()));
-  if (left.TotalHours() >= 1) return fmt::format("終了まで{}時間", static_cast<int>(left.TotalHours()));
-  if (left.TotalMinutes() >= 1) return fmt::format("終了まで{}分", static_cast<int>(left.TotalMinutes()));
-  return "終了まで0分";
 }
 
 }  // namespace
@@ -131,7 +125,7 @@ void PartsTownSelectHorizontalIcon::UpdateTimer() {
 Task PartsTownSelectHorizontalIcon::CountTimer() {
   while (true) {
     const TimeSpan left = *_endAt - UserDataManager::Inst().GetSystemTime();
-    const std::string text = TimeLeftText(left);
+    const std::string text = StringUtils::TimeLeftText(left, "終了まで");
     _saleTimeText->SetText(text);
     _limitTimeText->SetText(text);
     if (left.TotalSeconds() <= 0) co_return;
