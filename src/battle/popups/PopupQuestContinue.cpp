@@ -1,7 +1,5 @@
 #include "battle/popups/PopupQuestContinue.h"
 
-#include <algorithm>
-
 #include "assets/AssetManager.h"
 #include "assets/ResourceContents.h"
 #include "base/JP.h"
@@ -21,7 +19,6 @@ namespace {
 const RegisterComponent<PopupQuestContinue> REGISTRATION("PopupQuestContinue");
 
 constexpr int NEED_GEM = 20;
-constexpr std::int64_t MAX_SHOWN_GEM = 999;
 constexpr int CONTINUE_FOR_STONES = 2;
 
 }  // namespace
@@ -54,10 +51,10 @@ void PopupQuestContinue::ShowPrice(std::int64_t stones) {
     return;
   }
   const auto stone = ResourceContents::GetContentData(EItemCategory::CRYSTAL, 0);
-  const std::int64_t shown = std::min(stones, MAX_SHOWN_GEM);
   _itemIcon->SetSprite(AssetManager::LoadSprite(stone.spritePath));
-  _nowCountText->SetText(std::to_string(shown));
-  _nextCountText->SetText(std::to_string(shown - NEED_GEM));
+  // Both counts are the wallet's own, as the header shows them: a cap on the first would make the second a lie.
+  _nowCountText->SetText(Strings::Grouped(stones));
+  _nextCountText->SetText(Strings::Grouped(stones - NEED_GEM));
   _questionText->SetText(Strings::Format(JP::QuestContinueText, stone.name));
 }
 
