@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "arena/live/events/EventBattleFeed.h"
+#include "arena/live/events/EventBattleJoinResult.h"
+#include "arena/live/events/EventChatGetResult.h"
+#include "arena/live/events/EventChatPostResult.h"
 #include "arena/live/events/EventDynamisOffResult.h"
+#include "arena/live/events/EventGuardianChangeResult.h"
+#include "arena/live/events/EventPartyChangeResult.h"
+#include "arena/live/events/EventRoleChangeResult.h"
+#include "arena/live/events/EventRoundEndResult.h"
 #include "arena/live/events/EventSkillExeResult.h"
 #include "arena/live/records/BattleFieldJson.h"
 #include "arena/live/records/UnitJson.h"
@@ -129,6 +136,113 @@ TEST_F(ArenaRecordsTest, ReadsAnEventsArgumentsAndTheServersTime) {
   EXPECT_THAT(skill.passive_skill_log, ElementsAre("a", "2"));
   EXPECT_FALSE(skill.skill_exe_result);
   EXPECT_EQ(skill.st_updated_at, DateTime::MaxValue());
+}
+
+/// Every event with every key that a record reads, nested ones too.
+const char* const FULL_EVENTS[] = {
+    R"({"result": 0, "user_id": 1, "message": "m", "guild_id": 7, "st": 5.5, "max_st": 10,
+        "st_updated_at": "2026-01-01 12:00:00", "base_amount_st_recovery": 1.5, "max_dynamis_gauge": 100,
+        "stun_begin_at": "2026-01-01 12:00:00", "cool_time_end_at": "2026-01-01 12:00:00", "selected_party": 1,
+        "unit_name": "u",
+        "unit": [{"party_no": 1, "hp": 1, "st": 1, "role": 1, "attack": 1, "defense": 1, "magic_attack": 1,
+                  "magic_defense": 1, "character_ids": [5, 6],
+                  "active_skills": [{"skill_id": 1, "skill_level": 1, "use_count": 0, "character_id": 5, "use_st": 2}],
+                  "passive_skills": [{"skill_id": 9}], "dynamis_character": {"character_id": 5, "luck": 3}}],
+        "battle_field": {"match_id": 3, "bgm": 1, "round_no": 1, "truce_begin_at": "2026-01-01 12:00:00",
+          "round_results": [{"guardian_id_a": 1, "guardian_id_b": 2, "win_guild_id": 7, "lose_guild_id": 9}],
+          "is_battle_end": 0, "round_begin_at": "2026-01-01 12:00:00", "round_end_at": "2026-01-01 12:05:00",
+          "battle_begin_at": "2026-01-01 12:00:00", "battle_end_at": "2026-01-01 12:20:00",
+          "guilds": [{"guild_id": 7, "guild_name": "g", "guardian_wait_time": 3,
+                      "attack_chain": {"chain_count": 2, "last_chain_time": "2026-01-01 12:00:00"},
+                      "guardian": {"guardian_id": 4, "hp": 1, "max_hp": 2, "cool_time_end_at": "2026-01-01 12:00:00",
+                                   "active_skill_charge_list": {"3": {"charge_end_at": "2026-01-01 12:00:00"}}},
+                      "guardian_list": [{"no": 1, "guardian_id": 4, "hp": 1, "attack": 1, "defense": 1,
+                                         "magic_attack": 1, "magic_defense": 1, "elements": {"1": 5},
+                                         "active_skills": [{"skill_id": 1}], "passive_skills": [{"skill_id": 9}]}],
+                      "members": [{"user_id": 1, "user_name": "a", "role": 1, "post_id": 1, "hp": 5, "max_hp": 9,
+                                   "attack": 1, "defense": 1, "magic_attack": 1, "magic_defense": 1,
+                                   "buff_attack": 0.5, "buff_defense": 0.5, "buff_magic_attack": 0.5,
+                                   "buff_magic_defense": 0.5, "kill_num": 1, "leader_character_id": 5, "is_stun": 0,
+                                   "stun_begin_at": "2026-01-01 12:00:00", "is_dynamis_mode": 0, "is_entry": 1,
+                                   "is_online": 1, "dynamis_gauge": 3, "dynamis_gauge_updated_at": "2026-01-01 12:00:00",
+                                   "dynamis_clash_end_at": "2026-01-01 12:00:00",
+                                   "status_ailments": {"2": {"is_fired": 1, "effect_count": 1, "rate": 5}}}]},
+                     {"guild_id": 9, "members": [{"user_id": 90, "role": 2}]}]}})",
+    R"({"user_id": 1, "guild_id": 7, "st": 3, "st_updated_at": "2026-01-01 12:00:00",
+        "stun_begin_at": "2026-01-01 12:00:00", "dynamis_gauge": 3, "dynamis_gauge_updated_at": "2026-01-01 12:00:00",
+        "skill_exe_result": {"skill_id": 1, "character_id": 5, "effect_id": 2,
+                             "results": [{"user_id": 90, "role": 2, "effects": [{"effect_id": 1, "effect_value": 4}]}]},
+        "battle_field": {"round_no": 2}, "next_battle_field": {"battle_field": {"round_no": 3}},
+        "action_log": {"messages": "hit"}, "passive_skill_log": ["a"]})",
+    R"({"user_id": 1, "user_status": {"is_online": 1}, "message_list": [{"id": 1, "type": 1, "user_id": 1, "name": "a",
+        "message": "hi", "posted_at": "2026-01-01 12:00:00"}], "id": 1, "type": 1, "name": "a",
+        "posted_at": "2026-01-01 12:00:00", "user_id_1": 1, "role_1": 1, "user_id_2": 2, "role_2": 2,
+        "max_hp": 1, "attack": 1, "defense": 1, "magic_attack": 1, "magic_defense": 1, "st": 1, "max_st": 1,
+        "dynamis_gauge": 1, "base_amount_st_recovery": 1, "max_dynamis_gauge": 1, "dynamis_character": {"character_id": 5},
+        "guild_id": 7, "guardian": {"guardian_id": 4, "hp": 1}, "members": [{"user_id": 1, "hp": 2}],
+        "battle_field": {"round_no": 2}})",
+};
+
+/// Copies of `map`, each with one value, at any depth, replaced by `wrong`.
+void EachWithOneWrong(const Json& map, const Json& wrong, const std::function<void(const Json&)>& use) {
+  const std::function<void(Json&, Json&)> walk = [&](Json& root, Json& value) {
+    if (!value.is_structured()) return;
+    for (auto& [key, inner] : value.items()) {
+      Json kept = std::exchange(inner, wrong);
+      use(root);
+      inner = std::move(kept);
+      walk(root, inner);
+    }
+  };
+  Json copy = map;
+  walk(copy, copy);
+}
+
+TEST_F(ArenaRecordsTest, AValueOfTheWrongKindCostsOnlyItself) {
+  const auto build = [](const Json& args) {
+    const SocketIOClient::Message e{.name = "e", .text = "", .args = args};
+    const EventBattleJoinResult join(e);
+    if (join.battleField) {
+      BattleFieldJson field = *join.battleField;
+      field.Update(args.value("battle_field", Json::object()));
+    }
+    const EventSkillExeResult skill(e);
+    const EventBattleFeed feed(e);
+    const EventChatGetResult chat(e);
+    const EventChatPostResult post(e);
+    const EventDynamisOffResult off(e);
+    const EventGuardianChangeResult guardian(e);
+    const EventPartyChangeResult party(e);
+    const EventRoleChangeResult role(e);
+    const EventRoundEndResult round(e);
+  };
+  for (const char* text : FULL_EVENTS) {
+    for (const Json& wrong : {Json::object({{"x", 1}}), Json(7), Json::array({1}), Json("x"), Json(1e300)}) {
+      EachWithOneWrong(Json::parse(text), wrong,
+                       [&](const Json& args) { EXPECT_NO_THROW(build(args)) << args.dump(); });
+    }
+  }
+
+  // The rest of the event is kept: a skill result with an unreadable ST still unlocks its performer's skills.
+  Json args = Json::parse(FULL_EVENTS[1]);
+  args["st"] = Json::object();
+  args["skill_exe_result"]["character_id"] = Json::array({1});
+  const EventSkillExeResult skill({.name = "e", .text = "", .args = args});
+  EXPECT_EQ(skill.st, 0);
+  EXPECT_EQ(skill.user_id, 1);
+  EXPECT_EQ(skill.guild_id, 7);
+  ASSERT_TRUE(skill.skill_exe_result);
+  EXPECT_EQ(skill.skill_exe_result->character_id, 0);
+  EXPECT_EQ(skill.skill_exe_result->skill_id, 1);
+
+  args = Json::parse(FULL_EVENTS[0]);
+  args["unit"][0]["character_ids"] = Json::array({5, Json::object(), 6});
+  args["battle_field"]["guilds"][0]["members"][0]["hp"] = "lots";
+  const EventBattleJoinResult join({.name = "e", .text = "", .args = args});
+  ASSERT_EQ(join.unit.size(), 1u);
+  EXPECT_THAT(join.unit[0].character_ids, ElementsAre(5, 6));
+  EXPECT_EQ(join.battleField->ownGuild.GetUser(1)->hp, 0);
+  EXPECT_EQ(join.battleField->ownGuild.GetUser(1)->max_hp, 9);
 }
 
 }  // namespace

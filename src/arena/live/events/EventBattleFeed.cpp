@@ -6,7 +6,7 @@ namespace VL::Events {
 
 // Whether the member is online lies one map down.
 EventBattleFeed::EventBattleFeed(const SocketIOClient::Message& e) : EventBase(e) {
-  if (const Json* status = MapOf(args, "user_status")) is_online = SafeLoad<int>(*status, "is_online");
+  if (const Json* status = MapOf(args, "user_status")) is_online = Read<int>(*status, "is_online");
 }
 
 }  // namespace VL::Events

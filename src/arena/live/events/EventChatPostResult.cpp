@@ -6,9 +6,9 @@ namespace VL::Events {
 
 EventChatPostResult::EventChatPostResult(const SocketIOClient::Message& e)
     : EventBase(e),
-      id(SafeLoad<int>(args, "id")),
-      type(SafeLoad<int>(args, "type")),
-      name(SafeLoad<std::string>(args, "name")),
-      posted_at(GetDateTime(args, "posted_at")) {}
+      id(Read<int>(args, "id")),
+      type(Read<int>(args, "type")),
+      name(Read<std::string>(args, "name")),
+      posted_at(ReadDate(args, "posted_at")) {}
 
 }  // namespace VL::Events

@@ -5,7 +5,7 @@
 namespace VL::Events {
 
 EventGuardianChangeResult::EventGuardianChangeResult(const SocketIOClient::Message& e)
-    : EventBase(e), guild_id(SafeLoad<int>(args, "guild_id")), members(MembersOf(args)) {
+    : EventBase(e), guild_id(Read<int>(args, "guild_id")), members(MembersOf(args)) {
   if (const Json* active = MapOf(args, "guardian")) guardian.emplace(*active);
 }
 

@@ -6,10 +6,10 @@ namespace VL::Events {
 
 EventRoleChangeResult::EventRoleChangeResult(const SocketIOClient::Message& e)
     : EventBase(e),
-      guild_id(SafeLoad<int>(args, "guild_id")),
-      user_id_1(SafeLoad<int>(args, "user_id_1")),
-      role_1(SafeLoad<int>(args, "role_1")),
-      user_id_2(SafeLoad<int>(args, "user_id_2")),
-      role_2(SafeLoad<int>(args, "role_2")) {}
+      guild_id(Read<int>(args, "guild_id")),
+      user_id_1(Read<int>(args, "user_id_1")),
+      role_1(Read<int>(args, "role_1")),
+      user_id_2(Read<int>(args, "user_id_2")),
+      role_2(Read<int>(args, "role_2")) {}
 
 }  // namespace VL::Events

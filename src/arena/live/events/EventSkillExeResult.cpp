@@ -6,19 +6,19 @@ namespace VL::Events {
 
 EventSkillExeResult::EventSkillExeResult(const SocketIOClient::Message& e)
     : EventBase(e),
-      guild_id(SafeLoad<int>(args, "guild_id")),
-      st(SafeLoad<int>(args, "st")),
-      st_updated_at(GetDateTime(args, "st_updated_at")),
-      stun_begin_at(GetDateTime(args, "stun_begin_at")),
-      dynamis_gauge(SafeLoad<int>(args, "dynamis_gauge")),
-      dynamis_gauge_updated_at(GetDateTime(args, "dynamis_gauge_updated_at")) {
+      guild_id(Read<int>(args, "guild_id")),
+      st(Read<int>(args, "st")),
+      st_updated_at(ReadDate(args, "st_updated_at")),
+      stun_begin_at(ReadDate(args, "stun_begin_at")),
+      dynamis_gauge(Read<int>(args, "dynamis_gauge")),
+      dynamis_gauge_updated_at(ReadDate(args, "dynamis_gauge_updated_at")) {
   if (const Json* outcome = MapOf(args, "skill_exe_result")) skill_exe_result.emplace(*outcome);
   if (const Json* field = MapOf(args, "battle_field")) battleField = *field;
   if (const Json* next = MapOf(args, "next_battle_field")) {
     if (const Json* field = MapOf(*next, "battle_field")) nextBattleField = *field;
   }
-  if (const Json* log = MapOf(args, "action_log")) action_log = SafeLoad<std::optional<std::string>>(*log, "messages");
-  for (const Json& line : SafeLoad<JsonList>(args, "passive_skill_log")) {
+  if (const Json* log = MapOf(args, "action_log")) action_log = Read<std::optional<std::string>>(*log, "messages");
+  for (const Json& line : Read<JsonList>(args, "passive_skill_log")) {
     passive_skill_log.push_back(line.is_string() ? line.get<std::string>() : line.dump());
   }
 }

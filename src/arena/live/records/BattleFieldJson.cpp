@@ -19,12 +19,12 @@ void Heal(GuildJson& guild) {
 }  // namespace
 
 RoundResultJson::RoundResultJson(const Json& map)
-    : guardian_id_a(SafeLoad<int>(map, "guardian_id_a")),
-      guardian_id_b(SafeLoad<int>(map, "guardian_id_b")),
-      win_guild_id(SafeLoad<int>(map, "win_guild_id")),
-      lose_guild_id(SafeLoad<int>(map, "lose_guild_id")) {}
+    : guardian_id_a(Read<int>(map, "guardian_id_a")),
+      guardian_id_b(Read<int>(map, "guardian_id_b")),
+      win_guild_id(Read<int>(map, "win_guild_id")),
+      lose_guild_id(Read<int>(map, "lose_guild_id")) {}
 
-BattleFieldJson::BattleFieldJson(const Json& map, int guild_id) : match_id(SafeLoad<int>(map, "match_id")) {
+BattleFieldJson::BattleFieldJson(const Json& map, int guild_id) : match_id(Read<int>(map, "match_id")) {
   ForEachMap(map, "guilds", [&](const Json& element) {
     GuildJson guild(element);
     if (guild.guild_id == guild_id) {
@@ -34,21 +34,21 @@ BattleFieldJson::BattleFieldJson(const Json& map, int guild_id) : match_id(SafeL
       _hasRival = true;
     }
   });
-  truce_begin_at = GetDateTimeNull(map, "truce_begin_at");
-  bgm = SafeLoad<int>(map, "bgm");
-  round_no = SafeLoad<int>(map, "round_no");
+  truce_begin_at = ReadDateNull(map, "truce_begin_at");
+  bgm = Read<int>(map, "bgm");
+  round_no = Read<int>(map, "round_no");
   round_results = RoundResultsOf(map);
-  is_battle_end = SafeLoad<int>(map, "is_battle_end");
+  is_battle_end = Read<int>(map, "is_battle_end");
   SetDate(map);
 }
 
 void BattleFieldJson::Update(const Json& map) {
   ReadIfPresent(map, "round_no", round_no);
-  if (SafeLoad<JsonList>(map, "round_results")) round_results = RoundResultsOf(map);
-  truce_begin_at = GetDateTimeNull(map, "truce_begin_at");
+  if (Read<JsonList>(map, "round_results")) round_results = RoundResultsOf(map);
+  truce_begin_at = ReadDateNull(map, "truce_begin_at");
   SetDate(map);
   ForEachMap(map, "guilds", [&](const Json& element) {
-    if (SafeLoad<int>(element, "guild_id") == ownGuild.guild_id) {
+    if (Read<int>(element, "guild_id") == ownGuild.guild_id) {
       ownGuild.Update(element);
     } else if (_hasRival) {
       rivalGuild.Update(element);

@@ -20,18 +20,18 @@ std::vector<ActiveSkillJson> SkillsOf(const Json& map, std::string_view key) {
 
 }  // namespace
 
-AttackChainJson::AttackChainJson(const Json& map) : chain_count(SafeLoad<int>(map, "chain_count")) {
+AttackChainJson::AttackChainJson(const Json& map) : chain_count(Read<int>(map, "chain_count")) {
   ReadIfPresent(map, "last_chain_time", last_chain_time);
 }
 
 ActiveSkillChargeJson::ActiveSkillChargeJson(int skillID, const Json& map)
-    : skillID(skillID), charge_end_at(GetDateTime(map, "charge_end_at")) {}
+    : skillID(skillID), charge_end_at(ReadDate(map, "charge_end_at")) {}
 
 GuardianJson::GuardianJson(const Json& map)
-    : guardian_id(SafeLoad<int>(map, "guardian_id")),
-      hp(SafeLoad<int>(map, "hp")),
-      max_hp(SafeLoad<int>(map, "max_hp")),
-      cool_time_end_at(GetDateTime(map, "cool_time_end_at")) {
+    : guardian_id(Read<int>(map, "guardian_id")),
+      hp(Read<int>(map, "hp")),
+      max_hp(Read<int>(map, "max_hp")),
+      cool_time_end_at(ReadDate(map, "cool_time_end_at")) {
   if (const Json* charges = MapOf(map, "active_skill_charge_list")) {
     for (const auto& [key, value] : charges->items()) {
       if (const auto id = IdOf(key); id && value.is_object()) active_skill_charge_list.emplace_back(*id, value);
@@ -40,18 +40,24 @@ GuardianJson::GuardianJson(const Json& map)
 }
 
 GuardianListJson::GuardianListJson(const Json& map)
-    : no(SafeLoad<int>(map, "no")),
-      guardian_id(SafeLoad<int>(map, "guardian_id")),
-      hp(SafeLoad<int>(map, "hp")),
-      attack(SafeLoad<int>(map, "attack")),
-      defense(SafeLoad<int>(map, "defense")),
-      magic_attack(SafeLoad<int>(map, "magic_attack")),
-      magic_defense(SafeLoad<int>(map, "magic_defense")),
+    : no(Read<int>(map, "no")),
+      guardian_id(Read<int>(map, "guardian_id")),
+      hp(Read<int>(map, "hp")),
+      attack(Read<int>(map, "attack")),
+      defense(Read<int>(map, "defense")),
+      magic_attack(Read<int>(map, "magic_attack")),
+      magic_defense(Read<int>(map, "magic_defense")),
       active_skills(SkillsOf(map, "active_skills")),
       passive_skills(SkillsOf(map, "passive_skills")) {
   if (const Json* values = MapOf(map, "elements")) {
     for (const auto& [key, value] : values->items()) {
-      if (const auto id = IdOf(key)) elements[*id] = GetOf<int>(value);
+      const auto id = IdOf(key);
+      if (!id) continue;
+      try {
+        elements[*id] = GetOf<int>(value);
+      } catch (const ReadError& error) {
+        Unreadable(key, error);
+      }
     }
   }
 }
@@ -68,9 +74,9 @@ OrderedMap<int, MemberJson> MembersOf(const Json& map) {
 }
 
 GuildJson::GuildJson(const Json& map)
-    : guild_id(SafeLoad<int>(map, "guild_id")),
-      guild_name(SafeLoad<std::string>(map, "guild_name")),
-      guardian_wait_time(SafeLoad<int>(map, "guardian_wait_time")),
+    : guild_id(Read<int>(map, "guild_id")),
+      guild_name(Read<std::string>(map, "guild_name")),
+      guardian_wait_time(Read<int>(map, "guardian_wait_time")),
       members(MembersOf(map)) {
   if (const Json* chain = MapOf(map, "attack_chain")) attack_chain.emplace(*chain);
   if (const Json* active = MapOf(map, "guardian")) guardian.emplace(*active);
@@ -81,7 +87,7 @@ GuildJson::GuildJson(const Json& map)
 void GuildJson::Update(const Json& map) {
   if (const Json* chain = MapOf(map, "attack_chain")) attack_chain.emplace(*chain);
   ForEachMap(map, "members", [&](const Json& element) {
-    if (MemberJson* member = GetUser(SafeLoad<int>(element, "user_id"))) member->Update(element);
+    if (MemberJson* member = GetUser(Read<int>(element, "user_id"))) member->Update(element);
   });
   if (const Json* active = MapOf(map, "guardian"); active && guardian) {
     ReadIfPresent(*active, "guardian_id", guardian->guardian_id);

@@ -1,15 +1,16 @@
 #include "arena/live/records/MessageJson.h"
 
+#include "arena/live/records/RecordReading.h"
 #include "base/DictionaryExtension.h"
 
 namespace VL::Events {
 
 MessageJson::MessageJson(const Json& map)
-    : id(SafeLoad<int>(map, "id")),
-      type(SafeLoad<int>(map, "type")),
-      user_id(SafeLoad<int>(map, "user_id")),
-      name(SafeLoad<std::string>(map, "name")),
-      message(SafeLoad<std::string>(map, "message")),
-      posted_at(GetDateTime(map, "posted_at")) {}
+    : id(Read<int>(map, "id")),
+      type(Read<int>(map, "type")),
+      user_id(Read<int>(map, "user_id")),
+      name(Read<std::string>(map, "name")),
+      message(Read<std::string>(map, "message")),
+      posted_at(ReadDate(map, "posted_at")) {}
 
 }  // namespace VL::Events

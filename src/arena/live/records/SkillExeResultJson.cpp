@@ -5,17 +5,16 @@
 namespace VL::Events {
 
 SkillExeResultJson::Result::Effect::Effect(const Json& map)
-    : effect_id(SafeLoad<int>(map, "effect_id")), effect_value(SafeLoad<int>(map, "effect_value")) {}
+    : effect_id(Read<int>(map, "effect_id")), effect_value(Read<int>(map, "effect_value")) {}
 
-SkillExeResultJson::Result::Result(const Json& map)
-    : user_id(SafeLoad<int>(map, "user_id")), role(SafeLoad<int>(map, "role")) {
+SkillExeResultJson::Result::Result(const Json& map) : user_id(Read<int>(map, "user_id")), role(Read<int>(map, "role")) {
   ForEachMap(map, "effects", [&](const Json& element) { effects.emplace_back(element); });
 }
 
 SkillExeResultJson::SkillExeResultJson(const Json& map)
-    : skill_id(SafeLoad<int>(map, "skill_id")),
-      character_id(SafeLoad<int>(map, "character_id")),
-      effect_id(SafeLoad<int>(map, "effect_id")) {
+    : skill_id(Read<int>(map, "skill_id")),
+      character_id(Read<int>(map, "character_id")),
+      effect_id(Read<int>(map, "effect_id")) {
   ForEachMap(map, "results", [&](const Json& element) { results.emplace_back(element); });
 }
 

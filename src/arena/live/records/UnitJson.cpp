@@ -13,29 +13,29 @@ constexpr int REGULAR_SKILL_TYPE = 1;
 
 UnitJson::DynamisCharacter::DynamisCharacter(const Json& value) {
   if (!value.is_object()) return;
-  character_id = SafeLoad<int>(value, "character_id");
-  weapon_category = SafeLoad<int>(value, "weapon_category");
-  magic = SafeLoad<int>(value, "magic");
-  mind = SafeLoad<int>(value, "mind");
-  agility = SafeLoad<int>(value, "agility");
-  luck = SafeLoad<int>(value, "luck");
-  fire = SafeLoad<int>(value, "fire");
-  thunder = SafeLoad<int>(value, "thunder");
-  water = SafeLoad<int>(value, "water");
-  earth = SafeLoad<int>(value, "earth");
+  character_id = Read<int>(value, "character_id");
+  weapon_category = Read<int>(value, "weapon_category");
+  magic = Read<int>(value, "magic");
+  mind = Read<int>(value, "mind");
+  agility = Read<int>(value, "agility");
+  luck = Read<int>(value, "luck");
+  fire = Read<int>(value, "fire");
+  thunder = Read<int>(value, "thunder");
+  water = Read<int>(value, "water");
+  earth = Read<int>(value, "earth");
 }
 
 UnitJson::UnitJson(const Json& map)
-    : party_no(SafeLoad<int>(map, "party_no")),
-      hp(SafeLoad<int>(map, "hp")),
-      st(SafeLoad<int>(map, "st")),
-      role(SafeLoad<int>(map, "role")),
-      attack(SafeLoad<int>(map, "attack")),
-      defense(SafeLoad<int>(map, "defense")),
-      magic_attack(SafeLoad<int>(map, "magic_attack")),
-      magic_defense(SafeLoad<int>(map, "magic_defense")),
-      character_ids(SafeLoad<std::vector<int>>(map, "character_ids")),
-      _dynamis_character(SafeLoad<Json>(map, "dynamis_character")) {
+    : party_no(Read<int>(map, "party_no")),
+      hp(Read<int>(map, "hp")),
+      st(Read<int>(map, "st")),
+      role(Read<int>(map, "role")),
+      attack(Read<int>(map, "attack")),
+      defense(Read<int>(map, "defense")),
+      magic_attack(Read<int>(map, "magic_attack")),
+      magic_defense(Read<int>(map, "magic_defense")),
+      character_ids(ReadInts(map, "character_ids")),
+      _dynamis_character(Read<Json>(map, "dynamis_character")) {
   ForEachMap(map, "active_skills", [&](const Json& element) {
     ActiveSkillJson skill(element);
     const auto* master = DBManager::Inst().GetSkillGvg_ID(skill.skillID);
