@@ -106,6 +106,11 @@ void SocketIOClient::ReadHandshake() {
   if (parts.size() < 4 || parts[0].empty() || parts[3].find("websocket") == std::string::npos) {
     return Dropped("handshake: the server offers no WebSocket session");
   }
+  // The id becomes part of the WebSocket's address, so it may only be a plain token.
+  if (!std::ranges::all_of(
+          parts[0], [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; })) {
+    return Dropped("handshake: the server's session id is not a plain token");
+  }
   _sessionId = parts[0];
   _closeTimeout = Strings::TryParseInt(parts[2]).value_or(-1);
   _channel = WebSockets::Inst().Open(WebSocketOrigin(Origin(_url)) + std::string(WEBSOCKET_PATH) + _sessionId);

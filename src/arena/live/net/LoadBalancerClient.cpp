@@ -4,6 +4,8 @@
 #include "base/Constants.h"
 #include "base/DataSerializer.h"
 #include "base/DictionaryExtension.h"
+#include "base/Log.h"
+#include "base/Strings.h"
 #include "engine/scene/Node.h"
 
 namespace VL {
@@ -12,6 +14,14 @@ namespace {
 constexpr char DEFAULT_PORT[] = "18080";
 
 std::string TextForm(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+bool IsPort(const std::string& text) {
+  if (text.empty() || text.size() > 5 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  const int port = Strings::ParseInt(text);
+  return port >= 1 && port <= 65535;
+}
 
 LoadBalancerEvent Read(const HttpTransfer& request) {
   const LoadBalancerEvent failed(0, "", std::nullopt);
@@ -27,8 +37,14 @@ LoadBalancerEvent Read(const HttpTransfer& request) {
   std::optional<std::string> message = "";
   if (reply->contains("err_msg")) message = SafeLoad<std::optional<std::string>>(*reply, "err_msg");
   if (IsEmpty(*reply, "IP")) return {status, message.value_or(""), std::nullopt};
+  const std::string host = TextForm(reply->at("IP"));
   const std::string port = IsEmpty(*reply, "PORT") ? DEFAULT_PORT : TextForm(reply->at("PORT"));
-  LoadBalancerEvent found(status, "", Constants::URLHeader() + TextForm(reply->at("IP")) + ":" + port);
+  // The address is the server's word; one that would take the connection anywhere but a host and port is refused.
+  if (!Strings::IsBareHost(host) || !IsPort(port)) {
+    LogError("the arena's channel names no usable address: " + host + ":" + port);
+    return {status, message.value_or(""), std::nullopt};
+  }
+  LoadBalancerEvent found(status, "", Constants::URLHeader() + host + ":" + port);
   found.err_msg = message;
   return found;
 }
