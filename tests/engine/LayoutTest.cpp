@@ -36,6 +36,10 @@ TEST_F(Layouts, PlaceTheNodeX) {
       {"<column id='x' dock='top' padding='2'><row><node size='96 4'/><words grow='1'/></row><node fill='0'/></column>",
        {0, 66, 200, 34}},
       {"<grid fill='0' cell='60 20' spacing='10'><node repeat='4'/><node id='x'/></grid>", {70, 50, 60, 20}},
+      {"<grid fill='0' cell='60 20' spacing='10' centerLast='true'><node repeat='4'/><node id='x'/></grid>",
+       {105, 50, 60, 20}},
+      {"<grid fill='0' cell='60 20' spacing='10' centerLast='true'><node repeat='5'/><node id='x'/></grid>",
+       {140, 50, 60, 20}},
       {"<grid id='x' rows='2' anchor='bottom-left'><node size='10' repeat='5'/></grid>", {0, 0, 30, 20}},
   };
   for (const auto& [xml, expected] : cases) {

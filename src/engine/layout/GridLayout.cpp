@@ -21,7 +21,7 @@ int LinesFor(size_t cells, int perLine) { return (static_cast<int>(cells) + perL
 
 void GridLayout::Configure(Attributes& attributes) {
   LayoutGroup::Configure(attributes);
-  attributes("cell", _cell)("columns", _columns)("rows", _rows);
+  attributes("cell", _cell)("columns", _columns)("rows", _rows)("centerLast", _centerLast);
 }
 
 LayoutWish GridLayout::Measure(Axis axis) { return {.preferred = BlockLength(axis) + Padding().Total()[axis]}; }
@@ -63,10 +63,16 @@ void GridLayout::Arrange(Axis axis) {
   const float origin = AlignedStart(axis, BlockLength(axis));
   const Axis filling = _rows > 0 ? Axis::Y : Axis::X;
   const int perLine = _rows > 0 ? _rows : Columns();
+  const std::vector<Node*> members = Members();
+  // A short last line may stand in the middle of the block rather than at the start of its line.
+  const int lastLine = static_cast<int>(members.size()) / perLine;
+  const int missing = members.empty() ? 0 : (perLine - static_cast<int>(members.size()) % perLine) % perLine;
+  const float shift = _centerLast && axis == filling ? static_cast<float>(missing) * (cell + Spacing()[axis]) / 2 : 0;
   int index = 0;
-  for (Node* member : Members()) {
+  for (Node* member : members) {
     const int step = axis == filling ? index % perLine : index / perLine;
-    Place(*member, axis, origin + static_cast<float>(step) * (cell + Spacing()[axis]), cell);
+    const float start = origin + static_cast<float>(step) * (cell + Spacing()[axis]);
+    Place(*member, axis, index / perLine == lastLine ? start + shift : start, cell);
     ++index;
   }
 }

@@ -5,6 +5,7 @@
 namespace VL {
 
 /// `<grid>`: children in cells of one size, line by line. With a fixed number of rows it fills column by column.
+/// `centerLast="true"` centres a last line that is not full.
 class GridLayout : public LayoutGroup {
  public:
   GridLayout() : LayoutGroup({0, 1}) {}
@@ -27,6 +28,7 @@ class GridLayout : public LayoutGroup {
   Vec2 _cell;
   int _columns = 0;
   int _rows = 0;
+  bool _centerLast = false;
 };
 
 }  // namespace VL
