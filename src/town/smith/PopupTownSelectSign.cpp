@@ -143,9 +143,13 @@ void PopupTownSelectSign::CreateSelectSignIcons() {
     const int index = slot - 1;
     const auto set = _signData.nowSignDataDic.find(slot);
     const int defaultSign = set == _signData.nowSignDataDic.end() ? 0 : set->second;
+    // A slot keeps showing the rune chosen for it when the slots are drawn again after one more is opened: what the
+    // gold line counts and the decide button would carve must be on view.
+    const auto pending = _decideSignDic.find(index);
+    const int shownSign = pending == _decideSignDic.end() ? defaultSign : pending->second;
     const auto icon = Instantiate<PartsTownSelectSignIcon>("PartsTownSelectSignIcon", *_signContent);
     icon->Init(
-        _selectItemData, defaultSign, defaultSign, index, _signData.ReleaseSignNum, true,
+        _selectItemData, defaultSign, shownSign, index, _signData.ReleaseSignNum, shownSign == defaultSign,
         [this] { return _chooseable; }, *_valueContent,
         {this, [this, index, defaultSign](int picked) { Choose(index, defaultSign, picked); }},
         {this,
