@@ -61,7 +61,8 @@ void PopupTownEquipmentMake::Init(ETownDate eTownDate, const TownItemPtr& select
   const std::int64_t rest = gold - price;
   _oldDelText->SetText(std::to_string(gold));
   _newDelText->SetText(PopupTownElementDetails::GoldAfter(rest));
-  _okButton->SetInteractable(isEnough && rest > 0);
+  // Paying every last coin is allowed; the 0 left still shows in orange.
+  _okButton->SetInteractable(isEnough && rest >= 0);
   _cancelButton->SetOnClick(this, [this] { CloseAndDestroy(); });
   _okButton->SetOnClick(this, &PopupTownEquipmentMake::Send);
 }
