@@ -192,11 +192,13 @@ void PopupBillingSelectHorizontal::SetDecideStatus(bool isRun) {
 void PopupBillingSelectHorizontal::OnPurchased(int code, const BillingItem& item, bool isFirstPurchase) {
   SetDecideStatus(false);
   if (code == ErrorCode::BACK_CALL) return;
-  // Advertising counts every attempt that reached the store, failed ones too.
-  if (isFirstPurchase) {
-    FoxManager::CallFirstPurchase(item);
-  } else {
-    FoxManager::CallPurchase(item);
+  // Advertising counts only what was paid for: a completed purchase, or one paid whose credit is still on its way.
+  if (code == ErrorCode::SUCCESS || code == ErrorCode::UPDATE_ERROR) {
+    if (isFirstPurchase) {
+      FoxManager::CallFirstPurchase(item);
+    } else {
+      FoxManager::CallPurchase(item);
+    }
   }
   _selectItemData = item;
   CreateResult(code);
