@@ -22,7 +22,7 @@ void PartsPurchaseHistoryItem::Init(const API::EventPurchaseHistory::HistoryData
   _itemName->SetText(historyData.item_text);
   _messageText->SetText(historyData.amount_text);
   // The hour is on the twelve-hour clock, without a morning or afternoon mark.
-  _historyAt->SetText(historyData.created_at.ToString("yyyy/MM/dd hh:mm:ss"));
+  _historyAt->SetText(historyData.created_at.ToString("yyyy/MM/dd HH:mm:ss"));
   _priceText->SetText(fmt::format("¥ {}", historyData.price));
   _itemIcon->LoadSprite(fmt::format("Textures/item/{}", historyData.image_path));
 }

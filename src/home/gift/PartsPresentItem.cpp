@@ -39,7 +39,7 @@ void PartsPresentItem::ShowState(const API::user_present_box& userPresentBox) {
   _receivedIcon->SetActive(isReceived);
   _receiveButton->SetActive(!isReceived);
   _limitText->SetText(
-      isReceived ? userPresentBox.updated_at.ToString("yyyy/MM/dd hh:mm:ss")
+      isReceived ? userPresentBox.updated_at.ToString("yyyy/MM/dd HH:mm:ss")
                  : StringUtils::TimeLeftText(userPresentBox.limited_at - UserDataManager::Inst().GetSystemTime()));
 }
 
