@@ -57,6 +57,7 @@ void PopupOrganizeGuildDynamis::Init(int unit_id, int party_id, int role, Action
   _backCB = std::move(backCB);
   _nextCB = std::move(nextCB);
   _characterID = 0;
+  _confirmedID = 0;
   _item.selectedCharacterBase->SetActive(false);
   _item.selectedEmpty->SetActive(true);
   _item.unitName->SetText(ArenaUnits::UnitName(unit_id));
@@ -113,6 +114,7 @@ void PopupOrganizeGuildDynamis::SelectCharacter(const CharacterPtr& character) {
     return;
   }
   if (PartsOrganizeSelectCharacter* cell = VisibleCell(id)) cell->SetSelectActive(false);
+  _confirmedID = id;
   _okButton->SetInteractable(true);
   ShowDetails(*character);
 }
@@ -171,8 +173,8 @@ void PopupOrganizeGuildDynamis::UpdateFilterNumber(int now, int max) {
 
 void PopupOrganizeGuildDynamis::OnOk() {
   const auto party = std::ranges::find_if(_unitParties, [this](const auto& p) { return p->party_id == _partyID; });
-  if (party != _unitParties.end() && (*party)->dynamis_character_id == _characterID) {
-    return SendParty(_unitID, _partyID, _role, _characterID, _nextCB);
+  if (party != _unitParties.end() && (*party)->dynamis_character_id == _confirmedID) {
+    return SendParty(_unitID, _partyID, _role, _confirmedID, _nextCB);
   }
   const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
   const auto close = [dialog] {
@@ -181,7 +183,7 @@ void PopupOrganizeGuildDynamis::OnOk() {
   dialog->Init("REMOVE", JP::OrganizeGuildEditWarningText,
                {this,
                 [this, close] {
-                  SendParty(_unitID, _partyID, _role, _characterID,
+                  SendParty(_unitID, _partyID, _role, _confirmedID,
                             {this, [this, close](const std::shared_ptr<API::user_gvg_party>& party) {
                                close();
                                _nextCB(party);

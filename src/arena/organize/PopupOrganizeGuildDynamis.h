@@ -68,6 +68,8 @@ class PopupOrganizeGuildDynamis : public PopupBaseFullScreen {
   int _partyID = 0;
   int _role = 0;
   int _characterID = 0;
+  // The leader whose details are shown: a later single tap only moves the focus, so OK sends this one.
+  int _confirmedID = 0;
   std::vector<int> _alreadySet;
   API::Records<API::user_gvg_party> _unitParties;
   Characters _candidates;
