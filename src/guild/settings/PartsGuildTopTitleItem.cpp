@@ -23,6 +23,7 @@ void PartsGuildTopTitleItem::Bind(Binder& children) {
 }
 
 void PartsGuildTopTitleItem::Init(bool isSetting, const StructTitle& titleData, Action<bool> selectTitleAction) {
+  _titleID = titleData.id;
   _setImage->SetActive(false);
   _titleName->SetText(titleData.name);
   _messageText->SetText(titleData.description);
@@ -46,6 +47,14 @@ void PartsGuildTopTitleItem::Tap() {
   _setImage->SetActive(true);
   _setImage->GetNode().SetScale(2);
   Tween::Scale(*_setImage, 1, POP);
+}
+
+void PartsGuildTopTitleItem::ResetMark(bool isSetting) {
+  Tween::Kill(_setImage);
+  _setImage->GetNode().SetScale(1);
+  _setImage->SetFillAmount(1);
+  _setImage->SetColor(Color::WHITE);
+  _setImage->SetActive(isSetting);
 }
 
 void PartsGuildTopTitleItem::SetDisable() {

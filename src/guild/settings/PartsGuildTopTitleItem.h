@@ -17,6 +17,9 @@ class PartsGuildTopTitleItem : public PartsBase {
   void Init(bool isSetting, const StructTitle& titleData, Action<bool> selectTitleAction);
   /// Fades the mark out.
   void SetDisable();
+  /// Puts the mark back as the guild's title has it, ending any pop or fade.
+  void ResetMark(bool isSetting);
+  int TitleID() const { return _titleID; }
 
  private:
   void Bind(Binder& children) override;
@@ -28,6 +31,7 @@ class PartsGuildTopTitleItem : public PartsBase {
   Ref<EffectButton> _targetButton;
   Ref<Image> _setImage;
   Action<bool> _selectTitleAction;
+  int _titleID = 0;
 };
 
 }  // namespace VL

@@ -44,6 +44,7 @@ class PopupGuildTopSettingWindow : public PopupBaseSpread {
   // Removal and titles.
   void CreateRemoveMember(Node& parentContent, Action<> updateViewAction);
   void CreateTitleItem(Node& parentContent, int titleID, const std::vector<int>& titleList, Action<> updateViewAction);
+  void ResetTitleMarks();
 
  private:
   void Bind(Binder& children) override;

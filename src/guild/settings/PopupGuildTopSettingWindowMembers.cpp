@@ -66,6 +66,13 @@ void PopupGuildTopSettingWindow::OpenTitles(std::string_view caption, Action<> u
   });
 }
 
+void PopupGuildTopSettingWindow::ResetTitleMarks() {
+  const int borne = GuildTopView::guildTopIndexParamData().guild.title_id;
+  for (const Ref<PartsGuildTopTitleItem>& card : _titleItems) {
+    if (card) card->ResetMark(card->TitleID() == borne);
+  }
+}
+
 void PopupGuildTopSettingWindow::CreateTitleItem(Node& parentContent, int titleID, const std::vector<int>& titleList,
                                                  Action<> updateViewAction) {
   _titleItems.clear();
@@ -97,8 +104,12 @@ void PopupGuildTopSettingWindow::CreateTitleItem(Node& parentContent, int titleI
                               GuildTopView::SetGuildData(guild);
                               updateViewAction();
                             })
-                      .OnFailure(this,
-                                 [](const std::string& failure) { LogError("PopupGuildTopSettingWindow", failure); });
+                      // A refused title leaves the guild as it was, so the marks go back to what it bears.
+                      .Otherwise(this, [this] { ResetTitleMarks(); })
+                      .OnFailure(this, [this](const std::string& failure) {
+                        LogError("PopupGuildTopSettingWindow", failure);
+                        ResetTitleMarks();
+                      });
                 }});
     _titleItems.push_back(card);
   }
