@@ -1,6 +1,7 @@
 #include "guild/board/PopupGuildTopBoard.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/popup/PopupDialogSmall.h"
 #include "assets/AssetManager.h"
@@ -157,11 +158,12 @@ void PopupGuildTopBoard::AddComment(Log& log, const Json& reply) {
 
 std::vector<bool> PopupGuildTopBoard::DayStarts(const Log& log) {
   std::vector<bool> starts;
-  int day = 0;
+  // Whole dates, so that comments a month apart on the same day of the month are still told apart.
+  std::optional<DateTime> day;
   for (const auto& [id, comment] : log) {
-    const int dayOfMonth = comment.created_at.Day();
-    starts.push_back(dayOfMonth != day);
-    day = dayOfMonth;
+    const DateTime date = comment.created_at.Date();
+    starts.push_back(date != day);
+    day = date;
   }
   return starts;
 }

@@ -36,12 +36,13 @@ TEST(BoardLog, ACommentHeldAlreadyIsNotReplacedByALaterReply) {
   EXPECT_EQ(log.size(), 2u);
 }
 
-TEST(BoardLog, ADayStartsWhereTheDayOfTheMonthChanges) {
+TEST(BoardLog, ADayStartsWhereTheDateChanges) {
   PopupGuildTopBoard::Log log;
   PopupGuildTopBoard::AddComment(log, {{"comments",
                                         {Comment(1, 5, "2019-01-05 23:00:00"), Comment(2, 5, "2019-02-05 08:00:00"),
-                                         Comment(3, 5, "2019-02-06 08:00:00"), Comment(4, 5, "2019-02-06 20:00:00")}}});
-  EXPECT_EQ(PopupGuildTopBoard::DayStarts(log), (std::vector<bool>{true, false, true, false}));
+                                         Comment(3, 5, "2019-02-06 08:00:00"), Comment(4, 5, "2019-02-06 20:00:00"),
+                                         Comment(5, 5, "2020-02-06 07:00:00")}}});
+  EXPECT_EQ(PopupGuildTopBoard::DayStarts(log), (std::vector<bool>{true, true, true, false, true}));
 }
 
 class ChatBalloonTest : public PartsFixture {
