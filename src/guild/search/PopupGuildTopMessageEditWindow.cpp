@@ -27,9 +27,10 @@ void PopupGuildTopMessageEditWindow::Bind(Binder& children) {
   children(_okButton, "okButton")(_noButton, "noButton");
 }
 
-void PopupGuildTopMessageEditWindow::MessageBase::Init(const Object& owner, Action<bool> checkMessageAction) {
-  // The editor starts from the greeting, whatever the sheet said before.
-  messageText->SetText(JP::GuildTop_PersonalEdit_DefaultMessageText);
+void PopupGuildTopMessageEditWindow::MessageBase::Init(const Object& owner, const std::string& comment,
+                                                       Action<bool> checkMessageAction) {
+  // The editor starts from the sheet's own comment, so that OK alone keeps it.
+  messageText->SetText(comment.empty() ? std::string(JP::GuildTop_PersonalEdit_DefaultMessageText) : comment);
   ShowCount(*messageCnt, messageText->GetText());
   if (!partsInput) {
     partsInput = PartsInput::Create(*messageText->GetNode().Parent());
@@ -46,10 +47,10 @@ void PopupGuildTopMessageEditWindow::MessageBase::Init(const Object& owner, Acti
 
 const std::string& PopupGuildTopMessageEditWindow::MessageBase::GetMessage() const { return messageText->GetText(); }
 
-void PopupGuildTopMessageEditWindow::Init(Action<const std::string&> inputEndAction) {
+void PopupGuildTopMessageEditWindow::Init(const std::string& comment, Action<const std::string&> inputEndAction) {
   PopupBaseSpread::Init("PERSONAL EDIT", WINDOW_TYPE::SMALL);
   _okButton->SetInteractable(true);
-  _messageBase.Init(*this, {this, [this](bool hasMessage) { _okButton->SetInteractable(hasMessage); }});
+  _messageBase.Init(*this, comment, {this, [this](bool hasMessage) { _okButton->SetInteractable(hasMessage); }});
   _noButton->SetOnClick(this, [this] { CloseAndDestroy(); });
   _okButton->SetOnClick(this, [this, inputEndAction] {
     inputEndAction(_messageBase.GetMessage());

@@ -20,15 +20,15 @@ class PopupGuildTopMessageEditWindow : public PopupBaseSpread {
     Ref<EffectButton> editButton;
     Ref<PartsInput> partsInput;
 
-    /// `checkMessageAction` hears after every input whether there is a comment.
-    void Init(const Object& owner, Action<bool> checkMessageAction);
+    /// Starts from `comment`; `checkMessageAction` hears after every input whether there is a comment.
+    void Init(const Object& owner, const std::string& comment, Action<bool> checkMessageAction);
     const std::string& GetMessage() const;
   };
 
   static Ref<PopupGuildTopMessageEditWindow> Create() { return Popup::Create<PopupGuildTopMessageEditWindow>(); }
 
-  /// `inputEndAction` hears OK with the comment.
-  void Init(Action<const std::string&> inputEndAction);
+  /// Edits `comment`; `inputEndAction` hears OK with the new one.
+  void Init(const std::string& comment, Action<const std::string&> inputEndAction);
 
  private:
   void Bind(Binder& children) override;

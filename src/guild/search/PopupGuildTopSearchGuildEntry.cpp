@@ -51,17 +51,18 @@ void PopupGuildTopSearchGuild::EntryInfo::Init(PopupGuildTopSearchGuild& owner, 
   UpdateView(*sheet);
   _messageEditButton->SetOnClick(&owner, [this, &owner, sheet] {
     const Ref<PopupGuildTopMessageEditWindow> editor = PopupGuildTopMessageEditWindow::Create();
-    editor->Init({&owner, [this, sheet](const std::string& comment) {
-                    sheet->comment = comment;
-                    UpdateView(*sheet);
-                  }});
+    editor->Init(sheet->comment, {&owner, [this, sheet](const std::string& comment) {
+                                    sheet->comment = comment;
+                                    UpdateView(*sheet);
+                                  }});
     editor->CallOpenPopup();
   });
   _editButton->SetOnClick(&owner, [this, &owner, sheet] {
     const Ref<PopupGuildTopUserSearchEdit> editor = PopupGuildTopUserSearchEdit::Create();
-    editor->Init(sheet, {&owner, [this, editor](const API::EventScoutSheet& edited) {
+    editor->Init(sheet, {&owner, [this, editor, sheet](const API::EventScoutSheet& edited) {
                            editor->CloseAndDestroy();
-                           UpdateView(edited);
+                           *sheet = edited;
+                           UpdateView(*sheet);
                          }});
     editor->CallOpenPopup();
   });

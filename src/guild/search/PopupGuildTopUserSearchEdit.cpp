@@ -34,7 +34,8 @@ void PopupGuildTopUserSearchEdit::Init(const std::shared_ptr<API::EventScoutShee
                                        Action<const API::EventScoutSheet&> editAction) {
   // Four rows of choices need the tallest window.
   PopupBaseSpread::Init("PERSONAL EDIT", WINDOW_TYPE::LARGE);
-  const std::shared_ptr<API::EventScoutSheet> sheet = oldScoutData;
+  // The choices go to a copy, so that CANCEL leaves the caller's sheet as it was.
+  const auto sheet = std::make_shared<API::EventScoutSheet>(*oldScoutData);
   std::vector<int> chosenTimes;
   const std::vector<int> ids = GuildConditionGroups::EntryIDs();
   for (size_t index = 0; index < ids.size() && index < GuildEntrySlots::SLOT_COUNT; ++index) {

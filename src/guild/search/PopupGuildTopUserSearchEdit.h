@@ -9,12 +9,13 @@
 namespace VL {
 
 /// The profile of the player's scout sheet: the arena times they can play in, how often they log in, their play style
-/// and role. It changes the sheet it is given as the player taps; the sheet goes to the server when it is registered.
+/// and role. It edits a copy of the sheet it is given and hands that back on OK; the sheet goes to the server when it
+/// is registered.
 class PopupGuildTopUserSearchEdit : public PopupBaseSpread {
  public:
   static Ref<PopupGuildTopUserSearchEdit> Create() { return Popup::Create<PopupGuildTopUserSearchEdit>(); }
 
-  /// `editAction` hears OK with the sheet; the caller closes the popup.
+  /// `editAction` hears OK with the edited sheet; the caller keeps it and closes the popup.
   void Init(const std::shared_ptr<API::EventScoutSheet>& oldScoutData, Action<const API::EventScoutSheet&> editAction);
   /// Sets the flag of the slot at `entryIndex` (0 to 2) to the negation of `isSelected`; other indexes change nothing.
   static API::EventScoutSheet& SetEntryTime(API::EventScoutSheet& scoutData, bool isSelected, int entryIndex);
