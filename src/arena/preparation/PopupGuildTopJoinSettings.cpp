@@ -63,9 +63,7 @@ std::string TimeOfWindow(const std::string& beginAt) {
 const GuildOpeners::Register FROM_GUILD_TOP(GuildOpener::ArenaJoinSetting, [](const GuildOpeners::Request& request) {
   if (!request.guildRecruit) return;
   const Ref<PopupGuildTopJoinSettings> popup = PopupGuildTopJoinSettings::Create();
-  // The guild page keeps its record for as long as it is shown, and longer than the popup.
-  popup->Init(std::shared_ptr<API::ArenaEntries>(std::shared_ptr<void>(), request.guildRecruit), request.guildRank,
-              request.joinSettingAction);
+  popup->Init(std::make_shared<API::ArenaEntries>(*request.guildRecruit), request.guildRank, request.joinSettingAction);
   popup->CallOpenPopup();
 });
 
@@ -80,7 +78,9 @@ void PopupGuildTopJoinSettings::Bind(Binder& children) {
 void PopupGuildTopJoinSettings::Init(std::shared_ptr<API::ArenaEntries> guildRecruit, int guildRank,
                                      Action<int, bool, bool, bool> updateAction) {
   PopupBaseSpread::Init("JOIN SETTINGS", WINDOW_TYPE::NORMAL);
-  _guildRecruit = std::move(guildRecruit);
+  // The toggles go to a copy: the caller's record takes the windows only from the completion, once the server has
+  // them, so that CANCEL leaves it as it was.
+  _guildRecruit = std::make_shared<API::ArenaEntries>(*guildRecruit);
   _updateAction = std::move(updateAction);
   _isBeginner = guildRank == static_cast<int>(EGuildRank::BEGINNER);
   SetDetailComment(_isBeginner);

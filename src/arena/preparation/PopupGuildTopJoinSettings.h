@@ -17,8 +17,8 @@ class PopupGuildTopJoinSettings : public PopupBaseSpread {
  public:
   static Ref<PopupGuildTopJoinSettings> Create() { return Popup::Create<PopupGuildTopJoinSettings>(); }
 
-  /// Every toggle is written into `guildRecruit` at once. `updateAction(rank, entry12, entry21, entry23)` runs once
-  /// the server has taken the settings, with its rank and the flags as sent.
+  /// The toggles start from `guildRecruit` and go to a copy of it. `updateAction(rank, entry12, entry21, entry23)` runs
+  /// once the server has taken the settings, with its rank and the flags as sent.
   void Init(std::shared_ptr<API::ArenaEntries> guildRecruit, int guildRank, Action<int, bool, bool, bool> updateAction);
   /// Shows the help on the modes first, until it has been read.
   void CallOpenPopup(Action<> openCompleteAction = {}, float duration = DURATION) override;
