@@ -56,8 +56,7 @@ void PopupSkillInformation::Init(const Events::UnitJson& json) {
     const StructDynamisDeckLimit* limit = LimitOf(*DBManager::Inst().GetCharacter_ID(dynamisID));
     _regularValueText->SetText(fmt::format("{}/{}", json.character_ids.size(), limit->regular_limit));
     _activeSkillValueText->SetText(fmt::format("{}/{}", json.regular_skills.size(), limit->active_skill_limit));
-    // What the battle server calls support skills are those that the limit of passive skills bounds.
-    _passiveSkillValueText->SetText(fmt::format("{}/{}", json.support_skills.size(), limit->passive_skill_limit));
+    _passiveSkillValueText->SetText(fmt::format("{}/{}", json.passive_skills.size(), limit->passive_skill_limit));
   }
 
   const bool isFront = json.role == static_cast<int>(EGvgRole::FRONT);
