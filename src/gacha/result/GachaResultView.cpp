@@ -39,6 +39,8 @@ constexpr float LOOP_BEFORE_TAP = 2;
 constexpr float REVEAL_LENGTH = 2;
 constexpr float FLASH = 0.2f;
 constexpr int STONES_PER_LINE = 5;
+constexpr float SINGLE_SCALE = 2;
+constexpr float FANFARE_POP = 0.25f;
 
 int RarityOf(int characterId) {
   const StructCharacter* character = DBManager::Inst().GetCharacter_ID(characterId);
@@ -66,6 +68,8 @@ void GachaResultView::Bind(Binder& children) {
   children(_allOpenButton, "allOpenButton")(_retryButton, "retryButton")(_okButton, "okButton")(_white, "white");
   children(_talkCanvasGroup, "talk")(_talkMessage, "talk/message")(_talkFacePosition, "talk/face");
   children(_talkFaceImage, "talk/face/image")(_talkCharacter, "talk/character");
+  children(_single, "single")(_singleFanfare, "single/fanfare")(_singleName, "single/fanfare/name");
+  children(_singleStars, "single/fanfare/stars");
 }
 
 void GachaResultView::SetData(GachaResultModel& model) {
@@ -90,6 +94,9 @@ void GachaResultView::SetData(GachaResultModel& model) {
   // A short draw stands in the middle rather than at the start of a full line.
   _grid->GetComponent<GridLayout>()->SetColumns(
       std::clamp(static_cast<int>(draw.gacha_result.size()), 1, STONES_PER_LINE));
+  _grid->SetScale(draw.gacha_result.size() == 1 ? SINGLE_SCALE : 1);
+  _single->SetActive(false);
+  _singleFanfare->SetActive(false);
   _allOpenButton->SetInteractable(true);
   _allOpenButton->SetOnClick({this, [this, &model] { OpenAll(model); }});
   _retryButton->SetOnClick({this, &GachaResultView::Retry});
@@ -151,6 +158,7 @@ Task GachaResultView::CoAnim(const GachaResultModel& model, int maxRarity) {
   _backGround->SetActive(true);
   _grid->SetActive(true);
   const API::EventGachaResult& draw = model._eventGachaResult;
+  _single->SetActive(draw.gacha_result.size() == 1);
   if (draw.gacha_type == GachaResultModel::SELECT) {
     _retryCount->SetActive(true);
     _retryCountText->SetText(Strings::Format(RetryCountTemp, draw.rest_execution_count));
@@ -181,9 +189,22 @@ void GachaResultView::UpdateButton(const GachaResultModel& model) {
 void GachaResultView::OnStoneOpened(const GachaResultModel& model, int index) {
   const bool wasOpened = _arOpened.at(index);
   _arOpened.at(index) = true;
+  if (_arOpened.size() == 1) ShowSingleFanfare(model._eventGachaResult.gacha_result.at(index).resource_id);
   if (wasOpened) return UpdateButton(model);
   CharacterDetail(model._eventGachaResult.gacha_result.at(index));
   UpdateButton(model);
+}
+
+void GachaResultView::ShowSingleFanfare(int characterId) {
+  const StructCharacter* character = DBManager::Inst().GetCharacter_ID(characterId);
+  const StructIllust* illust = character ? DBManager::Inst().GetIllust_ID(character->illust_id) : nullptr;
+  std::string stars;
+  for (int i = 0; i < RarityOf(characterId); ++i) stars += "★";
+  _singleStars->SetText(stars);
+  _singleName->SetText(illust ? std::string(illust->full_name) : "");
+  _singleFanfare->SetActive(true);
+  _singleFanfare->SetScale(1.4f);
+  Tween::Scale(_singleFanfare, 1, FANFARE_POP);
 }
 
 bool GachaResultView::CharacterDetail(const Result& result) {

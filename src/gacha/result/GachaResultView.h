@@ -40,6 +40,7 @@ class GachaResultView : public BView {
   Task CoOpen(const GachaResultModel& model);
   Task CoTalk(const GachaResultModel& model);
   void OnStoneOpened(const GachaResultModel& model, int index);
+  void ShowSingleFanfare(int characterId);
   void BonusCheck();
   void OpenAll(const GachaResultModel& model);
   void Retry();
@@ -48,6 +49,10 @@ class GachaResultView : public BView {
   Ref<Rig> _skeltonAnim;
   Ref<Node> _backGround;
   Ref<Node> _grid;
+  Ref<Node> _single;
+  Ref<Node> _singleFanfare;
+  Ref<Text> _singleName;
+  Ref<Text> _singleStars;
   Ref<Node> _bonus;
   Ref<Text> _bonusText;
   Ref<Node> _retryCount;
