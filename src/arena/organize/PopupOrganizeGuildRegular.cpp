@@ -56,6 +56,7 @@ void PopupOrganizeGuildRegular::Bind(Binder& children) {
   children(_item.selectedMembersNum, "membersNum")(_item.skillInfoTitleText, "skillInfoTitle");
   children(_item.activeSkills, "activeSkills")(_item.passiveSkills, "passiveSkills")(_item.skill, "skill");
   children(_item.activeSkillText, "activeSkillText")(_item.passiveSkillText, "passiveSkillText");
+  children(_item.passiveSkillTitle, "passiveSkillTitle")(_item.skillPrompt, "skillPrompt");
   children(_item.scrollObjectPool, "characters")(_item.span, "sortSpan")(_item.filterTitleText, "filterTitle");
   children(_item.filterNumbersText, "filterNumbers");
   children(_backButton, "backButton")(_okButton, "okButton")(_disbandButton, "disbandButton")(_autoButton,
@@ -220,12 +221,17 @@ void PopupOrganizeGuildRegular::InitSkill() {
   }
   _item.activeSkillText->SetActive(false);
   _item.passiveSkillText->SetActive(false);
+  // Until a character is chosen the panel says what it will show, rather than a lone heading.
+  _item.passiveSkillTitle->SetActive(false);
+  _item.skillPrompt->SetActive(true);
 }
 
 void PopupOrganizeGuildRegular::SetSkill(int character_id) {
   InitSkill();
   const StructCharacter* character = DBManager::Inst().GetCharacter_ID(character_id);
   if (!character) return;
+  _item.passiveSkillTitle->SetActive(true);
+  _item.skillPrompt->SetActive(false);
   const UserDataManager& player = UserDataManager::Inst();
   bool hasActive = false;
   for (const auto& [type, effect] : {std::pair(character->skill_type_1, character->skill_effect_1),

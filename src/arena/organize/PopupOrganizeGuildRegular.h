@@ -43,6 +43,8 @@ class PopupOrganizeGuildRegular : public PopupBaseFullScreen {
     Ref<Node> skill;
     Ref<Node> activeSkillText;
     Ref<Node> passiveSkillText;
+    Ref<Node> passiveSkillTitle;
+    Ref<Node> skillPrompt;
     Ref<ScrollObjectPool> scrollObjectPool;
     Ref<Node> span;
     Ref<Text> filterTitleText;
