@@ -1,5 +1,7 @@
 #include "sandbox/server/ArenaBattle.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "sandbox/server/ArenaParties.h"
@@ -313,8 +315,15 @@ Json ArenaBattle::Units() {
     const int leader = party.value("dynamis_character_id", 0);
     const std::vector<int> characters = parties.Members(unitID, partyID);
     Json active = Json::array();
-    for (const Json& row : parties.Rows(ArenaParties::ACTIVE_SKILL_TABLE, unitID, partyID))
-      active.push_back(SkillEntry(_call, row.at("skill_id"), row.at("character_id")));
+    // The uses counted so far, so that a player who joins again sees what is left.
+    const Json& player = Player();
+    const Json uses = player.is_object() ? player.value("skill_uses", Json::object()) : Json::object();
+    for (const Json& row : parties.Rows(ArenaParties::ACTIVE_SKILL_TABLE, unitID, partyID)) {
+      Json entry = SkillEntry(_call, row.at("skill_id"), row.at("character_id"));
+      entry["use_count"] =
+          uses.value(fmt::format("{}:{}", row.at("character_id").get<int>(), row.at("skill_id").get<int>()), 0);
+      active.push_back(std::move(entry));
+    }
     // Everyone can strike plainly, whatever the party has chosen.
     active.push_back(SkillEntry(_call, PLAIN_ATTACK, leader));
     Json passive = Json::array();

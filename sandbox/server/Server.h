@@ -117,6 +117,14 @@ class Server {
   /// Who joined a battle last.
   int _arenaPlayer = 0;
   std::vector<std::string> _cutSessions;
+  /// Arena answers held back by a stalling fault, and when each is due.
+  struct HeldAnswer {
+    TimeSpan dueAt;
+    std::string sessionId;
+    std::string name;
+    Json args;
+  };
+  std::vector<HeldAnswer> _heldAnswers;
 };
 
 }  // namespace VL::Sandbox

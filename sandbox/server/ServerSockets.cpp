@@ -71,6 +71,11 @@ void Server::RunSocketEvent(const std::string& sessionId, const std::string& nam
 }
 
 void Server::TickArena() {
+  const auto due = std::ranges::stable_partition(
+      _heldAnswers, [this](const HeldAnswer& held) { return held.dueAt > _clock.Uptime(); });
+  std::vector<HeldAnswer> ready(std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
+  _heldAnswers.erase(due.begin(), due.end());
+  for (const HeldAnswer& held : ready) _sockets.Emit(held.sessionId, held.name, held.args);
   if (_arenaPlayer == 0) return;
   const DateTime now = Now();
   // A connection made again by itself names nobody; the sandbox has one player, whose battle it must be.
@@ -128,6 +133,10 @@ void Server::AnswerSocket(const std::string& sessionId, const std::string& name,
   }
   if (!fault.patch.empty()) args.merge_patch(fault.patch);
   if (fault.tamper) fault.tamper(args);
+  if (fault.stall > TimeSpan()) {
+    _heldAnswers.push_back({_clock.Uptime() + fault.stall, sessionId, name, std::move(args)});
+    return;
+  }
   _sockets.Emit(sessionId, name, args);
 }
 

@@ -357,6 +357,8 @@ class GuildBattleView : public BView {
   std::map<int, TaskHandle> _skillFlows;
   std::map<int, TaskHandle> _dynamisClashEffect;
   SkillCategory _prevSkillCategory = SkillCategory::Regular;
+  /// The tab of the skill last sent.
+  SkillCategory _sentSkillCategory = SkillCategory::Regular;
   SkillCategory _skillCategory = SkillCategory::Regular;
   int _regularSkillPage = 0;
   int _supportSkillPage = 0;

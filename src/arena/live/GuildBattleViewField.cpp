@@ -48,8 +48,9 @@ void GuildBattleView::SetEventBattleField(const Events::EventBattleJoinResult& r
 
 void GuildBattleView::TakeBattleField(const Events::EventBattleJoinResult& result, bool isJoin) {
   if (result.result != 0) return _battleEndBase->SetActive(true);
-  // The server answers in order, so a skill sent before this asking has been answered by now, or never will be.
-  if (!isJoin) _isLock = false;
+  // The server answers in order, so a skill sent before this asking or joining has been answered by now, or never will
+  // be.
+  _isLock = false;
   _selfInfo.UserID = result.user_id;
   const MemberJson* self = result.battleField ? result.battleField->GetUser(result.user_id) : nullptr;
   const std::optional<Events::GuardianJson> noGuardian;

@@ -57,6 +57,8 @@ std::string ClockText(TimeSpan left) {
 
 void GuildBattleView::StartBattle(bool isUpdate) {
   _isBattle = true;
+  // A skill's answer lost with a connection does not outlast the round it was sent in.
+  _isLock = false;
   if (!_isPickerOpen) {
     _bottom.battleObj->SetActive(true);
     _bottom.intervalObj->SetActive(false);

@@ -123,6 +123,8 @@ void GuildBattleView::SelectSkill(GvgSkillSlot& slot, int uniqueID, int characte
                                                         : VOICE_SUPPORT;
   PlayLeaderVoice(_battleFieldJson ? _battleFieldJson->GetUser(_selfInfo.UserID) : nullptr, voice);
   GVGNet().SendSkillExe(characterID, skillID);
+  // The answer counts against the tab that the skill was sent from, whichever is shown when it comes.
+  _sentSkillCategory = _skillCategory;
   _isLock = true;
   StandbySkill();
 }
@@ -189,7 +191,7 @@ void GuildBattleView::SetSkillExe(const EventSkillExeResult& result) {
     const int level = owned ? owned->lv : 1;
     if (const StructSkillGvgLv* lv = DBManager::Inst().GetSkillGvgLv_ID_LV(skillID, level)) {
       const auto seconds = [](int value) { return static_cast<float>(value); };
-      if (_skillCategory == SkillCategory::Guardian) {
+      if (_sentSkillCategory == SkillCategory::Guardian) {
         _selfInfo.guardianRecastTime[lv->skill_gvg_id] = seconds(lv->recast_time);
         _selfInfo.nowGuardianRecastTime[lv->skill_gvg_id] = seconds(lv->recast_time);
         _selfInfo.guardianCooldownTime = _selfInfo.nowGuardianCooldownTime = seconds(lv->cooldown_time);
@@ -198,7 +200,7 @@ void GuildBattleView::SetSkillExe(const EventSkillExeResult& result) {
       }
     }
     if (UnitJson* party = GetActiveParty()) {
-      const int count = party->UseSkill(characterID, skillID, _skillCategory);
+      const int count = party->UseSkill(characterID, skillID, _sentSkillCategory);
       // A guardian's skills keep no count of uses.
       if (count >= 0) {
         for (const Ref<PartsGvgSkillSlots>& page : _partsGvgSkillSlots) page->UseCount(characterID, skillID, count);
