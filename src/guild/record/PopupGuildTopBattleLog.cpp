@@ -9,6 +9,7 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
 #include "net/APIManager.h"
+#include "ui/ColorUtils.h"
 #include "ui/EffectButton.h"
 #include "ui/paging/PartsPageIndex.h"
 
@@ -19,6 +20,9 @@ const RegisterComponent<PartsGuildTopBattleLog> LINE_REGISTRATION("PartsGuildTop
 const RegisterComponent<PopupGuildTopBattleLog> REGISTRATION("PopupGuildTopBattleLog");
 
 constexpr float LINE_FADE = 0.1f;
+// The round tabs, as the theme draws a tab and a lit one.
+constexpr Color TAB_OFF_LABEL = ColorUtils::ToRGB(0x4e4343);
+constexpr Color TAB_ON_OUTLINE = ColorUtils::ToRGB(0x0b1836);
 
 }  // namespace
 
@@ -75,6 +79,7 @@ void PopupGuildTopBattleLog::CallOpenPopup(int matchID, int myGuildID,
   _pageBase->SetPageActive(true, false);
   balloonPosX = _pageIndexButton1st->GetNode().WorldPosition().x;
   RebuildPageIndex();
+  MarkRound(SET_ROUND_1ST);
   _pageIndexButton1st->SetOnClick(this, [this] { ShowRound(SET_ROUND_1ST, _pageIndexButton1st); });
   _pageIndexButton2nd->SetOnClick(this, [this] { ShowRound(SET_ROUND_2ND, _pageIndexButton2nd); });
   _pageIndexButton3rd->SetOnClick(this, [this] { ShowRound(SET_ROUND_3RD, _pageIndexButton3rd); });
@@ -86,13 +91,25 @@ void PopupGuildTopBattleLog::ShowRound(int round, const Ref<EffectButton>& butto
   APIManager::Inst()
       .SendGuildBattleActionLogApi(_matchID, round, 1)
       .Then(this,
-            [this](const Json& reply) {
+            [this, round](const Json& reply) {
               _data = API::guild_battle_action_log(reply);
               actionLogList = _data.action_logs;
               SetPartsBattleLog(_myGuildID, actionLogList);
               RebuildPageIndex();
+              MarkRound(round);
             })
       .OnFailure(this, [](const std::string& failure) { LogError("PopupGuildTopBattleLog", failure); });
+}
+
+void PopupGuildTopBattleLog::MarkRound(int round) {
+  const std::pair<int, Ref<EffectButton>> tabs[] = {
+      {SET_ROUND_1ST, _pageIndexButton1st}, {SET_ROUND_2ND, _pageIndexButton2nd}, {SET_ROUND_3RD, _pageIndexButton3rd}};
+  for (const auto& [number, tab] : tabs) {
+    const bool on = number == round;
+    tab->MainTex()->LoadSprite(on ? "Skin/tab_on" : "Skin/tab");
+    tab->InitTextColor(on ? Color::WHITE : TAB_OFF_LABEL);
+    tab->ButtonText()->SetOutlines({TextOutline{.color = TAB_ON_OUTLINE, .width = 2, .enabled = on}});
+  }
 }
 
 void PopupGuildTopBattleLog::FlipOrder() {

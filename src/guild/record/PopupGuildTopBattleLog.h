@@ -48,6 +48,8 @@ class PopupGuildTopBattleLog : public PopupBaseFullScreen {
  private:
   void Bind(Binder& children) override;
   void ShowRound(int round, const Ref<EffectButton>& button);
+  /// Lights the tab of the round shown, so that it can be told from the others.
+  void MarkRound(int round);
   void FlipOrder();
   void ShowPage(int page);
   void RebuildPageIndex();
