@@ -29,6 +29,7 @@ QuestHaul::Rewards RewardsOf(const Json& reply) {
 
 void PopupResult::Bind(Binder& children) {
   children(_characterWindow, "characterWindow")(_topGrid, "topGrid")(_bottomGrid, "bottomGrid");
+  children(_noSubText, "noSubText");
   children(_questHeaders, "questHeader")(_expeditionHeader, "expeditionHeader");
   children(_expeditionImage, "expeditionImage")(_expeditionText, "expeditionText");
   children(_rewardWindow, "rewardWindow")(_haul, "haul");
@@ -79,6 +80,10 @@ void PopupResult::CreateCharacterView() {
   for (const Ref<PartsResultCharacter>& card : std::exchange(_cards, {})) card->SetActive(false);
 
   isQuest ? ShowQuestParty() : ShowExpeditionParty();
+  // An empty row under its heading reads as something that failed to load.
+  const bool hasSub = std::ranges::any_of(
+      _cards, [this](const Ref<PartsResultCharacter>& card) { return card->GetNode().Parent() == _bottomGrid.Get(); });
+  _noSubText->SetActive(isQuest && !hasSub);
   if (SafeLoad<JsonList>(_nextParam, API::user_character::NAME)) {
     UserDataManager::Inst().UpsertArray<API::user_character>(_nextParam);
   }

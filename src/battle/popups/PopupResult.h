@@ -40,6 +40,7 @@ class PopupResult : public PopupBaseSpread {
   Ref<Node> _characterWindow;
   Ref<Node> _topGrid;
   Ref<Node> _bottomGrid;
+  Ref<Node> _noSubText;
   std::vector<Ref<Node>> _questHeaders;
   Ref<Node> _expeditionHeader;
   Ref<Image> _expeditionImage;
