@@ -155,8 +155,10 @@ void PopupTownConfirmBuyAndSell::Init_Shop(TownShopPage shopPage, ETownDate eTow
       }
       int after = before;
       if (stock.resource_type == ToInt(CHARACTER)) {
-        if (const auto character = UserDataManager::Inst().GetCharacter(stock.resource_id)) {
-          after = before + GetRarityAPP(character->rank, IsDynamis(stock.resource_id));
+        if (UserDataManager::Inst().GetCharacter(stock.resource_id)) {
+          // The points follow the character's rarity, as on the trade page, not how far the player has ranked it.
+          const StructCharacter* master = DBManager::Inst().GetCharacter_ID(stock.resource_id);
+          after = before + GetRarityAPP(master ? master->rarity : 0, IsDynamis(stock.resource_id));
           line->Init(*row, before, after, false);
           warning = WarningType::CHARA;
         } else {
@@ -239,12 +241,14 @@ void PopupTownConfirmBuyAndSell::OnBought(const Json&) {
       shop_stocks& bought = **stock;
       bought.rest_amount -= amountList[i];
       if (bought.resource_type == ToInt(MATERIAL)) {
+        // Each purchase brings the stock's whole bundle.
+        const int units = bought.amount * amountList[i];
         auto& held = town.UserItemMaterial;
         const auto same = std::ranges::find(held, bought.resource_id, &API::user_item_material::material_id);
         if (same == held.end()) {
-          held.emplace_back(UserDataManager::Inst().GetUserID(), bought.resource_id, amountList[i]);
+          held.emplace_back(UserDataManager::Inst().GetUserID(), bought.resource_id, units);
         } else {
-          *same = API::user_item_material(same->user_id, same->material_id, same->amount + amountList[i]);
+          *same = API::user_item_material(same->user_id, same->material_id, same->amount + units);
         }
       }
       break;
