@@ -63,6 +63,14 @@ int PriceOf(const Call& call, Facility facility, const Json& offer) {
   return rate > 0 ? price * rate / 100 : price;
 }
 
+/// How many of the goods one purchase brings: a trade says so, and a shop's offer may come as a bundle.
+int UnitsOf(const Call& call, Facility facility, const Json& offer) {
+  if (facility == Facility::TRADE) return SafeLoad<int>(offer, "amount");
+  const Json* bundle =
+      call.master.Find("shop_bundles", {{"shop_type", static_cast<int>(facility)}, {"id", offer.at("id")}});
+  return bundle ? bundle->at("amount").get<int>() : 1;
+}
+
 int LimitTypeOf(Facility facility, const Json& offer) {
   return SafeLoad<int>(offer, facility == Facility::TRADE ? "trade_limit_type" : "sale_limit_type");
 }
@@ -121,7 +129,7 @@ Json StockOf(const Call& call, Facility facility, const Json& offer) {
           {"resource_type", goods.category},
           {"resource_id", goods.id},
           {"price", PriceOf(call, facility, offer)},
-          {"amount", facility == Facility::TRADE ? goods.amount : 1},
+          {"amount", UnitsOf(call, facility, offer)},
           {"rest_amount", RestOf(call, facility, offer)},
           {"sale_limit_type", LimitTypeOf(facility, offer)},
           {"sale_limit_num", LimitOf(facility, offer)},
@@ -171,7 +179,7 @@ void BuyGoods(Call& call) {
     } else {
       SpendGold(call, cost);
     }
-    const int units = facility == Facility::TRADE ? SafeLoad<int>(offer, "amount") : 1;
+    const int units = UnitsOf(call, facility, offer);
     for (int n = 0; n < amount; ++n) {
       const Resource goods{offer.at("resource_type").get<EItemCategory>(), offer.at("resource_id"), units};
       if (!HasRoomFor(call, goods)) Refuse("所持数の上限を超えるため購入できません。");
