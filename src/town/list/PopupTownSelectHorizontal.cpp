@@ -279,7 +279,10 @@ void PopupTownSelectHorizontal::Sort(SortType sortType, bool isAscendingOrder) {
 void PopupTownSelectHorizontal::UpdateInitView() {
   _selectItemDataDic.clear();
   _decideButton->SetInteractable(false);
-  for (const TownItemPtr& row : ListOf(_itemCategory)) row->SELECT_AMOUNT = 0;
+  // The selection spans every tab, so every list lets go of its amounts, not only the one on show.
+  for (const auto& [category, rows] : _itemDataDic) {
+    for (const TownItemPtr& row : rows) row->SELECT_AMOUNT = 0;
+  }
   if (_pageCategory == INVALID) {
     if (_partsLeftExtendPossession) _partsLeftExtendPossession->Init(EQUIPMENT_WEAPON);
     if (_partsRightExtendPossession) _partsRightExtendPossession->Init(EQUIPMENT_ARMOR);
