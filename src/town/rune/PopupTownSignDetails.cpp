@@ -36,6 +36,7 @@ bool IsOffered(const API::user_item_sign& stock, const std::vector<int>& chosenF
 void PopupTownSignDetails::Bind(Binder& children) {
   children(_oldSignDetail, "oldRune")(_nextSignDetail, "nextRune")(_signIconContent, "runes");
   children(_infoText, "info")(_delText, "price")(_warningText, "warning")(_okButton, "okButton");
+  children(_noRunesText, "noRunes");
   _okButton->OnClick(this, [this] {
     _decideAction(_decideSignID);
     CloseAndDestroy();
@@ -66,6 +67,7 @@ void PopupTownSignDetails::Init(int defaultSignID, int oldSignID,
     if (!IsOffered(stock, signList) || (isChanged && stock.sign_id == defaultSignID)) continue;
     AddIcon(stock.sign_id, stock.amount, PriceOf(stock.sign_id)).SetSelected(stock.sign_id == oldSignID);
   }
+  _noRunesText->SetActive(_selectSignIcons.empty());
 }
 
 PartsTownSignIcon& PopupTownSignDetails::AddIcon(int signID, int amount, int price) {

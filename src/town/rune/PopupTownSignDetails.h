@@ -34,6 +34,7 @@ class PopupTownSignDetails : public PopupBaseSpread {
   Ref<Text> _infoText;
   Ref<Text> _delText;
   Ref<Text> _warningText;
+  Ref<Text> _noRunesText;
   Ref<EffectButton> _okButton;
   std::vector<Ref<PartsTownSignIcon>> _selectSignIcons;
   Action<int> _decideAction;
