@@ -1,7 +1,9 @@
 #include "town/bar/PartsTownSelectRequestItem.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "app/popup/PopupCommonSlide.h"
 #include "app/screen/MVPManager.h"
 #include "assets/AssetManager.h"
 #include "assets/AssetPaths.h"
@@ -30,6 +32,21 @@ constexpr int STORY_CATEGORY = 2;
 /// Some banners name no character that has a picture; the row then goes without one.
 SpritePtr PictureAt(const std::string& path) {
   return AssetManager::HasFile(path + ".png") ? AssetManager::LoadSprite(path) : nullptr;
+}
+
+/// What a request pays, in the order its row shows it: gold, medals, then the item.
+std::string RewardsOf(const StructTownBar& bar) {
+  std::vector<std::string> rewards;
+  if (bar.reward_money > 0) rewards.push_back(fmt::format("{}del", bar.reward_money));
+  if (bar.reward_medal > 0) {
+    rewards.push_back(fmt::format("{}×{}", ResourceContents::GetContentData(EItemCategory::MEDAL, REQUEST_MEDAL).name,
+                                  bar.reward_medal));
+  }
+  if (bar.resource_type != 0) {
+    rewards.push_back(
+        fmt::format("{}×{}", ResourceContents::GetContentData(bar.resource_type, bar.resource_id).name, bar.amount));
+  }
+  return fmt::format("{}", fmt::join(rewards, "　"));
 }
 
 std::string Stars(int count) {
@@ -137,7 +154,10 @@ void PartsTownSelectRequestItem::OnButton() {
       break;
     case Status::CanReceive:
       API::APIManager::Inst().SendTownBarReceiveApi(_request->id).Then(this, [this](const Json&) {
-        // The client has taken the status over and refreshed the header.
+        // The client has taken the status over and refreshed the header; the player is told what came.
+        const auto notice = PopupCommonSlide::Create();
+        notice->Init("報酬を受け取りました", RewardsOf(_request->structTownBar));
+        notice->CallOpenPopup();
         _request->status = Status::Received;
         _selectAction(*_request);
       });
