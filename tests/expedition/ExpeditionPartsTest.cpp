@@ -2,12 +2,14 @@
 
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
+#include "expedition/dispatch/PartsExpeditionConfirm.h"
 #include "expedition/dispatch/PopupExpeditionInfo.h"
 #include "expedition/map/PartsExpeditionMapSlot.h"
 #include "expedition/top/PartsExpeditionAddress.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/PartsFixture.h"
 #include "ui/EffectButton.h"
+#include "ui/PopupHelpWindow.h"
 
 namespace VL {
 namespace {
@@ -50,6 +52,16 @@ TEST_F(ExpeditionPartsTest, ASquareShowsItsKindAndOpensOnlyWhenThePlayerHasOpene
     EXPECT_EQ(node.Find("goal")->IsActive(), c.isStart) << label;
     EXPECT_EQ(taps, c.opens ? 1 : 0) << label << (c.isStart ? " at the start" : "");
   }
+}
+
+TEST_F(ExpeditionPartsTest, ASquareWithoutItsInfoLeavesNoConfirmationToPlay) {
+  SetRows(master, DBNames::m_expedition_square_info, R"([{"id": 5, "term": "4", "difficulty_disp": 2}])");
+  PopupHelpWindow::SetAlreadyRead(TUTORIAL_PAGE::EXPEDITION_SELECT);
+  const Ref<PartsExpeditionConfirm> confirm = Instantiate<PartsExpeditionConfirm>("PartsExpeditionConfirm", scene);
+  confirm->Open(40, {}, 5, Unowned([](int) {}));
+  ASSERT_TRUE(confirm->GetNode().IsActive());
+  confirm->Open(40, {}, 6, Unowned([](int) {}));
+  EXPECT_FALSE(confirm->GetNode().IsActive()) << "its play button would send the square before";
 }
 
 TEST_F(ExpeditionPartsTest, TheReturnListShowsEachIdOnceWhateverItsKind) {

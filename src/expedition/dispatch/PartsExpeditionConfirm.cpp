@@ -52,7 +52,11 @@ void PartsExpeditionConfirm::Open(int progress, const std::vector<std::string>& 
     PopupHelpWindow::Open(TUTORIAL_PAGE::EXPEDITION_SELECT, "遠征について", false);
   }
   const StructExpeditionSquareInfo* info = DBManager::Inst().GetExpeditionSquareInfo_ID(infoID);
-  if (!info) return LogError(fmt::format("expedition_square is null : {}", infoID));
+  if (!info) {
+    // Shown, the panel would offer the square before with its play action.
+    GetNode().SetActive(false);
+    return LogError(fmt::format("expedition_square is null : {}", infoID));
+  }
 
   std::string stars;
   for (int i = 0; i < info->difficulty_disp; ++i) stars += "★";

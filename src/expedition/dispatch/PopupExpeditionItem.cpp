@@ -1,6 +1,5 @@
 #include "expedition/dispatch/PopupExpeditionItem.h"
 
-#include "app/popup/PopupCommonSlide.h"
 #include "engine/Ui.h"
 #include "inventory/parts/PartsUseItemSingle.h"
 #include "ui/EffectButton.h"
@@ -35,8 +34,8 @@ void PopupExpeditionItem::Init(const API::Records<API::user_item>& itemDataList,
   _okButton->SetOnClick(this, [this, callback] {
     if (!_selectItem) return;
     callback(_selectItem->item_id);
+    // The notice waits for the server to have used the item.
     CallClosePopup();
-    PopupCommonSlide::Show("支援物資を使用しました。");
   });
   _cancelButton->SetOnClick(this, [this] { CallClosePopup(); });
 }

@@ -149,10 +149,11 @@ void PartsExpeditionParty::Retire() {
 
 void PartsExpeditionParty::OpenSupplies() {
   if (_isInitItem) return ChooseSupply();
-  _isInitItem = true;
   APIManager::Inst()
       .SendItemGetApi(ResourceContents::GetTypes({EItemCategory::EXPEDITION_ITEM}))
       .Then(this, [this](const Json& reply) {
+        // Only a list that came counts as fetched; after a failure the next opening asks again.
+        _isInitItem = true;
         UserDataManager::Inst().Set<API::user_item>(reply, "user_item_expedition");
         ChooseSupply();
       });
@@ -167,6 +168,7 @@ void PartsExpeditionParty::ChooseSupply() {
 void PartsExpeditionParty::UseSupply(int item_id) {
   const auto before = UserDataManager::Inst().GetExpeditionParty(_partyID);
   APIManager::Inst().SendItemUseApi({item_id}, {1}, _partyID).Then(this, [this, before](const Json& reply) {
+    PopupCommonSlide::Show("支援物資を使用しました。");
     const auto target = SafeLoad<JsonMap>(reply, "target");
     if (!target) return;
     auto party = std::make_shared<Party>(_partyID, *target);
