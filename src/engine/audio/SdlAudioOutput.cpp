@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,20 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 SDL_RWops* Open(const AudioClip& clip) {
   return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
+}
+
+using SoundErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                                   ...);
+
+void IgnoreSoundError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Linux's sound library writes every failed probe to the terminal: eight lines on a machine without a sound card.
+/// The game then plays on silently, so they tell the player nothing. SDL loads the same library, and finds it quiet.
+void QuietenSoundLibrary() {
+  static void* const library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!library) return;
+  const auto setHandler = reinterpret_cast<int (*)(SoundErrorHandler)>(dlsym(library, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(&IgnoreSoundError);
 }
 
 class SdlAudioOutput : public AudioOutput {
@@ -74,6 +89,7 @@ class SdlAudioOutput : public AudioOutput {
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSdlAudioOutput() {
+  QuietenSoundLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES) == 0) return std::make_unique<SdlAudioOutput>();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
