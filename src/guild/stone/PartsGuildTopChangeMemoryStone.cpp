@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/popup/PopupCommonSlide.h"
 #include "app/popup/PopupDialogSmall.h"
 #include "assets/AssetManager.h"
 #include "assets/AssetPaths.h"
@@ -81,12 +82,14 @@ void PartsGuildTopChangeMemoryStone::AskTake(const std::string& pieceName) {
   const Ref<PopupDialogSmall> dialog = PopupDialogSmall::Create();
   const int id = _entryID;
   dialog->Init("TAKE MEMORYSTONE", fmt::format(fmt::runtime(JP::GuildTop_MemoryStoneGetText), _ownerName, pieceName),
-               {this, [this, dialog, id] {
+               {this, [this, dialog, id, pieceName] {
                   APIManager::Inst()
                       .SendGuildMemoryStoneBoxTakeApi(id)
                       .Then(this,
-                            [this, dialog](const Json&) {
+                            [this, dialog, pieceName](const Json&) {
                               dialog->CallClosePopup();
+                              // The piece goes to the player's stones, out of sight: say which one came.
+                              PopupCommonSlide::Show(fmt::format("{}を受け取りました", pieceName));
                               _updateAction(1);
                             })
                       // With only an OK, a piece that someone else has taken meanwhile would hold the dialog open.
