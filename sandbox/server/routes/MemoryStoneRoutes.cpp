@@ -1,5 +1,8 @@
 // The guild's memory stone box: members put pieces of their memory stones in, and take those of others.
 
+#include <algorithm>
+#include <vector>
+
 #include "base/Strings.h"
 #include "sandbox/server/GuildWorld.h"
 #include "sandbox/server/MemoryStoneBox.h"
@@ -22,8 +25,13 @@ Json& EntryOf(Call& call) {
 void Index(Call& call) {
   MemoryStoneBox::Expire(call);
   Json& box = MemoryStoneBox::Box(call);
+  // Oldest first, as the client adds a piece put in at the end; the first to expire lead.
+  std::vector<const Json*> entries;
+  for (const Json& entry : box["entries"]) entries.push_back(&entry);
+  std::ranges::stable_sort(
+      entries, {}, [](const Json* entry) { return DateTime::Parse(entry->at("created_at").get<std::string>()); });
   Json list = Json::array();
-  for (const Json& entry : box["entries"]) list.push_back(MemoryStoneBox::Shown(call, entry));
+  for (const Json* entry : entries) list.push_back(MemoryStoneBox::Shown(call, *entry));
   // Tells the player once of each of their pieces that another member has taken.
   Json received = Json::array();
   for (Json& handOver : box["history"]) {
