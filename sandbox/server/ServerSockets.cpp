@@ -71,6 +71,7 @@ void Server::RunSocketEvent(const std::string& sessionId, const std::string& nam
 }
 
 void Server::TickArena() {
+  _sockets.Beat(_clock.Uptime());
   const auto due = std::ranges::stable_partition(
       _heldAnswers, [this](const HeldAnswer& held) { return held.dueAt > _clock.Uptime(); });
   std::vector<HeldAnswer> ready(std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));

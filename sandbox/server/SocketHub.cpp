@@ -11,6 +11,8 @@ namespace {
 
 constexpr int HEARTBEAT_SECONDS = 60;
 constexpr int CLOSING_SECONDS = 60;
+// As often as the usual servers send them: well within the time-out.
+constexpr TimeSpan HEARTBEAT_INTERVAL(0, 0, 25);
 
 }  // namespace
 
@@ -51,6 +53,16 @@ void SocketHub::Receive(const std::string& sessionId, const std::string& frame) 
 
 void SocketHub::Detach(const std::string& sessionId) {
   if (_sessions.erase(sessionId) && onLeave) onLeave(sessionId);
+}
+
+void SocketHub::Beat(TimeSpan uptime) {
+  for (auto& [id, session] : _sessions) {
+    if (!session.send) continue;
+    if (!session.lastBeat) session.lastBeat = uptime;
+    if (uptime - *session.lastBeat < HEARTBEAT_INTERVAL) continue;
+    session.lastBeat = uptime;
+    session.send("2::");
+  }
 }
 
 void SocketHub::Emit(const std::string& sessionId, std::string_view name, const Json& args) {

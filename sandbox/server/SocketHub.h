@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/Json.h"
+#include "base/TimeSpan.h"
 
 namespace VL::Sandbox {
 
@@ -27,6 +29,9 @@ class SocketHub {
   /// The WebSocket has gone.
   void Detach(const std::string& sessionId);
 
+  /// Sends a heartbeat on each WebSocket that has had none for the interval, as the server's uptime passes; a client
+  /// takes a connection that stays quiet for the heartbeat time-out for dropped.
+  void Beat(TimeSpan uptime);
   /// An event to one session, with its arguments as one object.
   void Emit(const std::string& sessionId, std::string_view name, const Json& args);
   /// The sessions that have a WebSocket, oldest first.
@@ -50,6 +55,7 @@ class SocketHub {
     Sender send;
     Closer close;
     int order = 0;
+    std::optional<TimeSpan> lastBeat;
   };
 
   std::map<std::string, Session> _sessions;

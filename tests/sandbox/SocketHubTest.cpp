@@ -85,7 +85,7 @@ TEST_F(SocketHubTest, RefusesAnEventAndAStrangerWithAResult) {
 TEST_F(SocketHubTest, TriesADroppedConnectionAgainBeforeReportingItClosed) {
   const auto client = Connected();
   server.Sockets().DropAll();
-  Frames(6);
+  Frames(Engine::FRAMES_PER_SECOND);
   // The first attempt finds the server again.
   EXPECT_TRUE(client->IsConnected());
   EXPECT_THAT(heard, ElementsAre("connect {}", "connect {}"));
@@ -93,7 +93,7 @@ TEST_F(SocketHubTest, TriesADroppedConnectionAgainBeforeReportingItClosed) {
   // A server that refuses every handshake exhausts the attempts.
   server.AddFault({.path = "/socket.io/1/", .times = Fault::ALWAYS, .cutsRequest = true});
   server.Sockets().DropAll();
-  Frames(4 * SocketIOClient::RETRIES);
+  Frames(5 * Engine::FRAMES_PER_SECOND);
   EXPECT_FALSE(client->IsConnected());
   EXPECT_EQ(heard.back(), "closed");
 }
@@ -115,12 +115,20 @@ TEST_F(SocketHubTest, AFaultOnAnEventThatTheServerSendsGarblesRefusesTrimsOrDrop
     onEvent.path = std::string(Server::SOCKET_EVENT) + "test_echo_result";
     server.AddFault(onEvent);
     client->Emit("test_echo", Params("やあ"));
-    Frames(6);
+    Frames(Engine::FRAMES_PER_SECOND);
     ASSERT_GE(heard.size(), 2u) << expected;
     // A dropped connection is made again by the client, which is welcomed anew instead of hearing the answer.
     EXPECT_THAT(heard[1], testing::StartsWith(expected));
     client->Close();
   }
+}
+
+TEST_F(SocketHubTest, KeepsAQuietConnectionAliveWithHeartbeats) {
+  const auto client = Connected();
+  ASSERT_GT(client->HeartbeatTimeout(), 0);
+  Frames(3 * client->HeartbeatTimeout() * Engine::FRAMES_PER_SECOND);
+  EXPECT_TRUE(client->IsConnected());
+  EXPECT_THAT(heard, ElementsAre("connect {}"));
 }
 
 TEST_F(SocketHubTest, ReportsAConnectionThatCannotBeMadeAsAnError) {

@@ -1,10 +1,12 @@
 #include "engine/socket/SocketIOClient.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "base/DataSerializer.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "engine/core/Engine.h"
 #include "engine/http/Http.h"
 #include "engine/socket/SocketIOFrame.h"
 #include "engine/socket/WebSockets.h"
@@ -31,6 +33,8 @@ std::string Origin(const std::string& url) {
   const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
   return url.substr(0, url.find('/', start));
 }
+
+double Now() { return Engine::Inst().RealTime(); }
 
 std::string WebSocketOrigin(const std::string& origin) {
   if (origin.starts_with("https://")) return "wss://" + origin.substr(8);
@@ -61,13 +65,14 @@ void SocketIOClient::StartHandshake() {
   _channel.reset();
   _isWelcomed = false;
   _step = Step::Handshake;
+  _attemptStartedAt = Now();
   _handshake = Http::Inst().Get(Origin(_url) + std::string(HANDSHAKE_PATH));
 }
 
 void SocketIOClient::Emit(const std::string& eventName, const std::string& payload) {
   if (_channel) {
     _channel->Send(EventFrame(eventName, payload));
-  } else if (_step == Step::Handshake) {
+  } else if (_step == Step::Handshake || _step == Step::Waiting) {
     _waiting.push_back(EventFrame(eventName, payload));
   }
 }
@@ -93,8 +98,23 @@ void SocketIOClient::Close() {
 bool SocketIOClient::IsConnected() const { return _channel && _channel->IsOpen() && _isWelcomed; }
 
 void SocketIOClient::Update() {
+  if (_step == Step::Waiting && Now() >= _retryAt) StartHandshake();
   if (_step == Step::Handshake) ReadHandshake();
   if (_step == Step::Connecting) ReadFrames();
+  CheckTimeouts();
+}
+
+void SocketIOClient::CheckTimeouts() {
+  if (_step != Step::Handshake && _step != Step::Connecting) return;
+  const double now = Now();
+  if (!_isWelcomed && now - _attemptStartedAt > CONNECT_TIMEOUT) {
+    return Dropped(fmt::format("no welcome from the server within {} s", CONNECT_TIMEOUT));
+  }
+  // The server sends heartbeats well within its time-out, so a quiet connection is a frozen server or a dead line,
+  // which the WebSocket itself may never notice.
+  if (_isWelcomed && _heartbeatTimeout > 0 && now - _lastHeardAt > _heartbeatTimeout) {
+    Dropped(fmt::format("no heartbeat within {} s", _heartbeatTimeout));
+  }
 }
 
 void SocketIOClient::ReadHandshake() {
@@ -112,6 +132,7 @@ void SocketIOClient::ReadHandshake() {
     return Dropped("handshake: the server's session id is not a plain token");
   }
   _sessionId = parts[0];
+  _heartbeatTimeout = std::max(0, Strings::TryParseInt(parts[1]).value_or(0));
   _closeTimeout = Strings::TryParseInt(parts[2]).value_or(-1);
   _channel = WebSockets::Inst().Open(WebSocketOrigin(Origin(_url)) + std::string(WEBSOCKET_PATH) + _sessionId);
   for (std::string& frame : std::exchange(_waiting, {})) _channel->Send(std::move(frame));
@@ -126,6 +147,7 @@ void SocketIOClient::ReadFrames() {
   }
   for (const std::string& frame : channel->TakeReceived()) {
     if (_channel != channel) return;
+    _lastHeardAt = Now();
     ReadFrame(frame);
   }
   if (_channel == channel && channel->IsClosed() && _step == Step::Connecting) Dropped(channel->Error());
@@ -136,6 +158,7 @@ void SocketIOClient::ReadFrame(const std::string& frame) {
   switch (frame[0]) {
     case CONNECT:
       _isWelcomed = true;
+      _lastHeardAt = Now();
       _retries = 0;
       onMessage(Message{.name = "connect", .text = SocketIOFrame::DataOf(frame), .args = nullptr});
       break;
@@ -152,7 +175,13 @@ void SocketIOClient::ReadFrame(const std::string& frame) {
     }
     case MESSAGE:
     case JSON: onMessage(Message{.name = "message", .text = SocketIOFrame::DataOf(frame), .args = nullptr}); break;
-    case ERROR: onError(SocketIOFrame::DataOf(frame)); break;
+    case ERROR: {
+      const SocketIOFrame::ErrorNotice notice = SocketIOFrame::ReadError(SocketIOFrame::DataOf(frame));
+      // Such as a session that the server no longer knows after a restart: a new handshake mends it.
+      if (notice.AdvisesReconnecting()) return Dropped(notice.Text());
+      onError(notice.Text());
+      break;
+    }
     case DISCONNECT:
       // The server ended the session on purpose: no point in trying again.
       _retries = RETRIES;
@@ -163,12 +192,18 @@ void SocketIOClient::ReadFrame(const std::string& frame) {
 }
 
 void SocketIOClient::Dropped(const std::string& error) {
+  // Letting go of the channel drops its connection at once, even one whose server no longer answers.
   _channel.reset();
+  _handshake.reset();
   _isWelcomed = false;
   if (_hasOpened && _retries < RETRIES) {
+    // A server that restarts needs a moment; trying at once would use up every attempt before it is back.
+    const double delay = FIRST_RETRY_DELAY * (1 << _retries);
     ++_retries;
-    LogWarning("Socket.IO", fmt::format("connection lost ({}), attempt {} of {}", error, _retries, RETRIES));
-    StartHandshake();
+    LogWarning("Socket.IO",
+               fmt::format("connection lost ({}), attempt {} of {} in {} s", error, _retries, RETRIES, delay));
+    _step = Step::Waiting;
+    _retryAt = Now() + delay;
     return;
   }
   _step = Step::Closed;

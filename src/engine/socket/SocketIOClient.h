@@ -35,6 +35,10 @@ class SocketIOClient {
 
   /// How many times a dropped connection is tried again before it is reported closed.
   static constexpr int RETRIES = 3;
+  /// The wait before the first of them, in seconds; it doubles for each next one.
+  static constexpr double FIRST_RETRY_DELAY = 0.5;
+  /// How long the handshake, the WebSocket and the server's welcome may take together, in seconds.
+  static constexpr double CONNECT_TIMEOUT = 10;
 
   /// The URL names the server's scheme, host and port; the WebSocket is secure when the scheme is "https".
   static std::shared_ptr<SocketIOClient> Create(std::string url, int webSocketVersion = 13);
@@ -44,7 +48,7 @@ class SocketIOClient {
   Action<const Message&> onMessage;
   /// The connection has gone and could not be made again.
   Action<> onClosed;
-  /// It could not be made at all, or the server reported an error.
+  /// It could not be made at all, or the server reported an error that it did not advise reconnecting for.
   Action<const std::string&> onError;
 
   void Connect();
@@ -58,6 +62,9 @@ class SocketIOClient {
   bool IsConnected() const;
   /// The closing time-out that the handshake gave, in seconds; -1 before one has been made.
   int ConnectionTimeout() const { return _closeTimeout; }
+  /// The heartbeat time-out that the handshake gave, in seconds: a connection on which nothing arrives for that long is
+  /// taken for dropped. 0 when the server sends no heartbeats.
+  int HeartbeatTimeout() const { return _heartbeatTimeout; }
   const std::string& Url() const { return _url; }
   int WebSocketVersion() const { return _webSocketVersion; }
 
@@ -67,13 +74,16 @@ class SocketIOClient {
   static std::string EventFrame(const std::string& eventName, const std::string& payload);
 
  private:
-  enum class Step { Idle, Handshake, Connecting, Closed };
+  /// `Waiting` is the pause before a dropped connection is tried again.
+  enum class Step { Idle, Handshake, Connecting, Waiting, Closed };
 
   void StartHandshake();
   void ReadHandshake();
   void ReadFrames();
   void ReadFrame(const std::string& frame);
   void Dropped(const std::string& error);
+  /// Drops a connection whose server has gone quiet.
+  void CheckTimeouts();
 
   std::string _url;
   int _webSocketVersion;
@@ -83,9 +93,14 @@ class SocketIOClient {
   std::vector<std::string> _waiting;
   std::string _sessionId;
   int _closeTimeout = -1;
+  int _heartbeatTimeout = 0;
   bool _isWelcomed = false;
   bool _hasOpened = false;
   int _retries = 0;
+  // Seconds of the engine's real time.
+  double _attemptStartedAt = 0;
+  double _lastHeardAt = 0;
+  double _retryAt = 0;
 };
 
 }  // namespace VL

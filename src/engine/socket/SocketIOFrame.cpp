@@ -1,8 +1,10 @@
 #include "engine/socket/SocketIOFrame.h"
 
+#include <array>
 #include <optional>
 
 #include "base/DataSerializer.h"
+#include "base/Strings.h"
 
 namespace VL::SocketIOFrame {
 namespace {
@@ -14,6 +16,17 @@ std::optional<Json> ObjectIn(const Json& text) {
   } catch (const std::exception&) {
   }
   return std::nullopt;
+}
+
+constexpr std::array<std::string_view, 3> REASONS = {"transport not supported", "client not handshaken",
+                                                     "unauthorized"};
+constexpr std::array<std::string_view, 1> ADVICE = {"reconnect"};
+
+template <size_t N>
+std::string Word(std::string_view piece, const std::array<std::string_view, N>& words) {
+  const auto number = Strings::TryParseInt(piece);
+  if (number && *number >= 0 && static_cast<size_t>(*number) < N) return std::string(words[*number]);
+  return std::string(piece);
 }
 
 }  // namespace
@@ -39,6 +52,18 @@ Json ObjectAmong(const Json& args) {
     }
   }
   return Json::object();
+}
+
+std::string ErrorNotice::Text() const {
+  std::string text = reason.empty() ? std::string("the server reported an error") : reason;
+  if (!advice.empty()) text += " (advice: " + advice + ")";
+  return text;
+}
+
+ErrorNotice ReadError(std::string_view data) {
+  const size_t plus = data.find('+');
+  if (plus == std::string_view::npos) return {.reason = Word(data, REASONS), .advice = {}};
+  return {.reason = Word(data.substr(0, plus), REASONS), .advice = Word(data.substr(plus + 1), ADVICE)};
 }
 
 }  // namespace VL::SocketIOFrame
