@@ -67,7 +67,8 @@ void PopupTownSignDetails::Init(int defaultSignID, int oldSignID,
     if (!IsOffered(stock, signList) || (isChanged && stock.sign_id == defaultSignID)) continue;
     AddIcon(stock.sign_id, stock.amount, PriceOf(stock.sign_id)).SetSelected(stock.sign_id == oldSignID);
   }
-  _noRunesText->SetActive(_selectSignIcons.empty());
+  // An empty slot has no rune to go back to, and its restore icon stays hidden, so only the icons shown count.
+  _noRunesText->SetActive(std::ranges::none_of(_selectSignIcons, &PartsTownSignIcon::IsActive));
 }
 
 PartsTownSignIcon& PopupTownSignDetails::AddIcon(int signID, int amount, int price) {
