@@ -14,4 +14,10 @@ void LoadNamedSprite(Image& image, std::string_view folder, std::string_view nam
   image.LoadSprite(fmt::format("{}{}", folder, name));
 }
 
+std::string PictureNameOf(std::string_view fileName) {
+  const size_t point = fileName.rfind('.');
+  if (point == std::string_view::npos) return std::string(fileName);
+  return Strings::Replace(fileName, fileName.substr(point), "");
+}
+
 }  // namespace VL

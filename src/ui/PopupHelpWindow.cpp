@@ -6,10 +6,12 @@
 #include <array>
 
 #include "assets/AssetPaths.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
 #include "platform/CacheSystem.h"
+#include "platform/CachedText.h"
 #include "ui/EffectButton.h"
 #include "ui/paging/PageScrollRect.h"
 
@@ -72,7 +74,23 @@ const PageSet* FindSet(TUTORIAL_PAGE page) {
   return set == std::end(PAGE_SETS) ? nullptr : set;
 }
 
-std::string LoadReadRecord() { return CacheSystem::Load<std::string>(FIRST_HELP_PATH).value_or(""); }
+void SaveReadRecord(const std::string& record) {
+  if (!Files::Write(CacheSystem::ToPath(FIRST_HELP_PATH), CachedText::Encode(record), Files::Access::OWNER_ONLY)) {
+    LogError("cannot write the tutorial record");
+  }
+}
+
+std::string LoadReadRecord() {
+  const std::optional<std::string> bytes = Files::Read(CacheSystem::ToPath(FIRST_HELP_PATH));
+  if (!bytes) return "";
+  if (std::optional<std::string> record = CachedText::Decode(*bytes)) return *std::move(record);
+  // Earlier versions kept the record as JSON text; it is taken over once, in the stream form.
+  if (const std::optional<std::string> old = CacheSystem::Load<std::string>(FIRST_HELP_PATH)) {
+    SaveReadRecord(*old);
+    return *old;
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -98,7 +116,7 @@ bool PopupHelpWindow::IsAlreadyRead(TUTORIAL_PAGE tutorialPage) {
 void PopupHelpWindow::SetAlreadyRead(TUTORIAL_PAGE tutorialPage) {
   const PageSet* set = FindSet(tutorialPage);
   if (!set || IsAlreadyRead(tutorialPage)) return;
-  CacheSystem::Save(FIRST_HELP_PATH, fmt::format("{},{}", LoadReadRecord(), set->name));
+  SaveReadRecord(fmt::format("{},{}", LoadReadRecord(), set->name));
 }
 
 void PopupHelpWindow::Bind(Binder& children) {

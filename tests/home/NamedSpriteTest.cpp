@@ -24,5 +24,12 @@ TEST_F(NamedSpriteTest, AMasterTextCannotNameAPictureOutsideItsFolder) {
   EXPECT_TRUE(TakeFaults().empty());
 }
 
+TEST(PictureName, DropsEveryOccurrenceOfTheExtension) {
+  EXPECT_EQ(PictureNameOf("guide_home.png"), "guide_home");
+  EXPECT_EQ(PictureNameOf("guide.png_home.png"), "guide_home");
+  EXPECT_EQ(PictureNameOf("guide_home"), "guide_home");
+  EXPECT_EQ(PictureNameOf("v1.2_guide"), "v1");
+}
+
 }  // namespace
 }  // namespace VL

@@ -19,7 +19,7 @@ namespace {
 
 void LoadPicture(Image& image, const std::string& fileName) {
   image.SetFit(ImageFit::Contain);
-  LoadNamedSprite(image, AssetPaths::PATH_UI_HELP, fileName.substr(0, fileName.rfind('.')));
+  LoadNamedSprite(image, AssetPaths::PATH_UI_HELP, PictureNameOf(fileName));
 }
 
 }  // namespace
