@@ -15,7 +15,7 @@ const RegisterComponent<PopupShopLegalIndication> REGISTRATION("PopupShopLegalIn
 
 constexpr char TAB_SELECTED[] = "Textures/ui/guild/tab_green_1";
 constexpr char TAB_UNSELECTED[] = "Textures/ui/guild/tab_green_2";
-constexpr Color TAB_TEXT_UNSELECTED = Color::Hex(0x9a9a9a);
+constexpr Color TAB_TEXT_UNSELECTED = Color::Hex(0x6b6b6b);
 
 }  // namespace
 
