@@ -58,7 +58,7 @@ void PopupOrganizeGuildRegular::Bind(Binder& children) {
   children(_item.activeSkillText, "activeSkillText")(_item.passiveSkillText, "passiveSkillText");
   children(_item.passiveSkillTitle, "passiveSkillTitle")(_item.skillPrompt, "skillPrompt");
   children(_item.scrollObjectPool, "characters")(_item.span, "sortSpan")(_item.filterTitleText, "filterTitle");
-  children(_item.filterNumbersText, "filterNumbers");
+  children(_item.filterNumbersText, "filterNumbers")(_item.noCandidateText, "noCandidateText");
   children(_backButton, "backButton")(_okButton, "okButton")(_disbandButton, "disbandButton")(_autoButton,
                                                                                               "autoButton");
 }
@@ -295,6 +295,7 @@ void PopupOrganizeGuildRegular::UpdateFilterNumber(int now, int max) {
   const bool isFiltered = _sortParam->IS_FILTER(true);
   _item.filterTitleText->SetText(isFiltered ? JP::SearchCount : "所持数");
   _item.filterNumbersText->SetText(isFiltered ? fmt::format("{}/{}", now, max) : std::to_string(max));
+  _item.noCandidateText->SetActive(max == 0);
 }
 
 void PopupOrganizeGuildRegular::SendParty() {

@@ -49,6 +49,8 @@ class PopupOrganizeGuildRegular : public PopupBaseFullScreen {
     Ref<Node> span;
     Ref<Text> filterTitleText;
     Ref<Text> filterNumbersText;
+    /// Says where regular characters come from while the player has none to offer.
+    Ref<Node> noCandidateText;
   };
 
   static constexpr Vec2 ScrollItemSize{125, 470};
