@@ -68,3 +68,7 @@ foreach(file ${FUZZERS})
     add_dependencies(${name} ${level})
   endforeach()
 endforeach()
+
+# Tests against stock servers find the servers' scripts in the sources and their packages where ./check installs them.
+set_tests_properties(tests/engine/SocketIOPeerTest.cpp PROPERTIES ENVIRONMENT
+  "SOLVANTIDE_PEERS=${PROJECT_SOURCE_DIR}/tests/peers/socketio;NODE_PATH=${PROJECT_SOURCE_DIR}/build/peers/socketio/node_modules")

@@ -38,3 +38,21 @@ wait_until() {
     sleep 0.2
   done
 }
+
+# The stock servers that some tests run the client against, from the npm registry, into build/peers.
+install_peers() {
+  local source=tests/peers/socketio target=build/peers/socketio sudo=()
+  cmp -s "$source/package-lock.json" "$target/package-lock.json" && [[ -d $target/node_modules ]] && return 0
+  say "Installing the test peers"
+  if ! command -v npm >/dev/null; then
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
+  fi
+  mkdir -p "$target"
+  cp "$source/package.json" "$source/package-lock.json" "$target/"
+  # Their install scripts build optional native parts that the tests do not use.
+  if ! (cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error); then
+    rm -f "$target/package-lock.json"
+    fail "cannot install the test peers"
+  fi
+}
