@@ -78,6 +78,7 @@ class GuildPreparationView : public BView {
   struct EntryTime {
     std::vector<Ref<Text>> entryTimeValueTextList;
     Ref<EffectButton> entrySettingButton;
+    Ref<Node> noEntryText;
 
     void Bind(Binder& children);
     void Init(GuildPreparationView& view, int postID, Action<> updateAction);

@@ -50,7 +50,7 @@ void GuildPreparationView::EntryTime::Bind(Binder& children) {
     entryTimeValueTextList.emplace_back();
     children(entryTimeValueTextList.back(), fmt::format("entryTime/entryTimeValueText{}", i));
   }
-  children(entrySettingButton, "entryTime/entrySettingButton");
+  children(entrySettingButton, "entryTime/entrySettingButton")(noEntryText, "entryTime/noEntryText");
 }
 
 void GuildPreparationView::EntryTime::Init(GuildPreparationView& view, int postID, Action<> updateAction) {
@@ -91,6 +91,8 @@ void GuildPreparationView::EntryTime::ShowEntries() {
     text->SetActive(begin.has_value());
     if (begin) text->SetText(begin->ToString("HH:mm") + "~");
   }
+  // A guild that has entered no window would otherwise show an empty panel.
+  noEntryText->SetActive(entries.empty());
 }
 
 void GuildPreparationView::Guardian::Bind(Binder& children) {
