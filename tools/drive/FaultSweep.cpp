@@ -8,6 +8,7 @@
 
 #include "app/popup/PopupCommonSlide.h"
 #include "app/screen/MVPManager.h"
+#include "arena/live/GuildBattlePresenter.h"
 #include "base/Strings.h"
 #include "engine/scene/Stage.h"
 #include "net/ResponseStatus.h"
@@ -105,6 +106,21 @@ void FaultSweep::Sweep(const std::string& path) {
     if (outcome == IN_COPY) return;
     if (outcome == NO_SUCH_KEY) break;
   }
+  // The arena's server is not ours to trust with kinds either: each key in turn comes as a map where a value
+  // belongs, and as a number where a map, a list or a text belongs.
+  for (size_t index = 0; IsSocketEvent(path); ++index) {
+    const auto mistype = [this, index](Json& reply) {
+      if (index >= reply.size()) return;
+      const auto entry = std::next(reply.begin(), static_cast<int>(index));
+      _trial += " " + entry.key();
+      entry.value() =
+          entry->is_object() || entry->is_array() || entry->is_string() ? Json(7) : Json::object({{"x", 1}});
+      _hasLostKey = true;
+    };
+    const Outcome outcome = Try(path, "mistyped", {.tamper = mistype});
+    if (outcome == IN_COPY) return;
+    if (outcome == NO_SUCH_KEY) break;
+  }
   if (_unswept.empty()) _session.afterFrame = [] { throw AllSwept(); };
 }
 
@@ -141,10 +157,12 @@ void FaultSweep::Judge() {
     AwaitOutcome();
     // The arena's events never carry the player's records, whatever becomes of them.
     if (!_routeRuns || _isSocketEvent) RequireNothingGained(notices);
+    if (_isSocketEvent) RequireBattleTakesInput();
     RequireWayOn();
     _exit(SURVIVED);
   } catch (const std::exception& error) {
-    const std::string name = Strings::Replace(Strings::Replace(_trial.substr(1), "/", "_"), " ", "_");
+    const std::string name =
+        Strings::Replace(Strings::Replace(_trial.substr(_trial.starts_with('/') ? 1 : 0), "/", "_"), " ", "_");
     fmt::print(stderr, "{}: {}{}\n", _trial, error.what(), LeaveEvidence(_session, name));
     _exit(FAILED);
   }
@@ -165,6 +183,14 @@ void FaultSweep::AwaitOutcome() {
 void FaultSweep::RequireNothingGained(int noticesBefore) const {
   if (CountNotices() > noticesBefore) throw Failure("a success is announced");
   if (FingerprintOfStore() != _storeBefore) throw Failure("the player's records have changed, but not the server's");
+}
+
+void FaultSweep::RequireBattleTakesInput() const {
+  if (MVPManager::Inst().CurrentScreen() != EUINames::UIGuildBattle) return;
+  for (GuildBattlePresenter* battle : Stage::Inst().Root().GetComponentsInChildren<GuildBattlePresenter>()) {
+    // No skill of the player's is on its way in these journeys, so a lock is one that nothing will free.
+    if (battle->GetView()._isLock) throw Failure("the battle's skills stay locked");
+  }
 }
 
 void FaultSweep::RequireWayOn() {

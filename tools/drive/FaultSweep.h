@@ -15,7 +15,8 @@ class Session;
 /// Plays a journey, and at its first request for each of some endpoints tries every kind of fault, each in a forked
 /// copy of the process. After a fault the game must not crash or hang, announce a success, or keep a change that the
 /// server has not made. An "endpoint" may also be an event that the arena's server sends ("socket:round_end"), which
-/// is dropped with its connection, sent with garbage, refused, or sent without each of its keys in turn.
+/// is dropped with its connection, sent with garbage, refused, or sent without each of its keys, and with a value of
+/// the wrong kind under each, in turn; the battle screen must then still take the player's skills.
 class FaultSweep {
  public:
   FaultSweep(Session& session, const std::vector<std::string>& endpoints);
@@ -32,6 +33,7 @@ class FaultSweep {
   [[noreturn]] void Judge();
   void AwaitOutcome();
   void RequireNothingGained(int noticesBefore) const;
+  void RequireBattleTakesInput() const;
   void RequireWayOn();
 
   Session& _session;
