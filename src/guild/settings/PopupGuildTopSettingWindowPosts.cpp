@@ -79,6 +79,14 @@ void PopupGuildTopSettingWindow::SelectUserAction(Node& postItemContent, int ind
   const Ref<PopupFullSizeScrollWindow> window = PopupFullSizeScrollWindow::Create();
   const Action<int, bool> confirm(this,
                                   [this, window, content, index, &postList, updateViewAction](int userID, bool canSet) {
+                                    // A member holds one post: the one they held before is vacant now, as on the
+                                    // server, and the list that the cards are rebuilt from must say so too.
+                                    for (int other = 0; other < std::ssize(postList); ++other) {
+                                      const API::guild_post& held = postList[other];
+                                      if (other != index && userID != 0 && held.user_id == userID) {
+                                        postList[other] = API::guild_post(held, 0, held.can_set);
+                                      }
+                                    }
                                     postList.at(index) = API::guild_post(postList.at(index), userID, canSet);
                                     CreatePostItem(*content, postList, updateViewAction);
                                     updateViewAction();
