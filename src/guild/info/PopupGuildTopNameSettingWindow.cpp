@@ -40,7 +40,8 @@ void PopupGuildTopNameSettingWindow::UserNameBase::Init(const Object& owner, Act
     partsInput->Init(PartsInput::ContentType::Autocorrected, MAX_NAME_LENGTH, false,
                      {&owner, [this, checkGuidNameAction](std::string text) {
                         std::erase(text, '\n');
-                        if (text.empty()) text = GuildTopView::guildTopIndexParamData().guild.name;
+                        // A name of blanks alone is no name, as the server holds: the guild keeps its own.
+                        if (Strings::Trim(text).empty()) text = GuildTopView::guildTopIndexParamData().guild.name;
                         guildNameText->SetText(text);
                         ShowCount(*guildNameCnt, text, MAX_NAME_LENGTH);
                         checkGuidNameAction(!text.empty());
