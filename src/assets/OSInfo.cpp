@@ -41,6 +41,19 @@ void OSInfo::Install() {
   }
 }
 
+std::string OSInfo::GetCacheUuid() const {
+  const std::filesystem::path file = Device::Inst().DataFolder() / "Editor" / "uuid.txt";
+  if (std::optional<std::string> kept = Files::Read(file)) return *kept;
+  std::string uuid = NewGuid();
+  if (!Files::Write(file, uuid)) throw std::runtime_error("cannot write " + file.string());
+  return uuid;
+}
+
+std::string OSInfo::GetGraphicsDeviceName() {
+  if (!_graphicsDeviceName) _graphicsDeviceName = Device::Inst().GraphicsDeviceName();
+  return *_graphicsDeviceName;
+}
+
 std::string OSInfo::GetAppVer() const { return Device::Inst().AppVersion(); }
 
 std::string OSInfo::GetDeviceName() const { return Device::Inst().Model() + ";" + GetOs(); }

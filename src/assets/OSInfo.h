@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Singleton.h"
@@ -21,12 +22,20 @@ class OSInfo : public Singleton<OSInfo> {
   bool IsInstall() const;
   void Install();
 
+  /// An id of this data folder alone, kept in a file of its own; made on first use.
+  std::string GetCacheUuid() const;
+
   std::string GetAppVer() const;
   std::string GetDeviceName() const;
+  /// Asked once and kept, since the device that draws does not change while the game runs.
+  std::string GetGraphicsDeviceName();
   std::string GetOs() const { return "Android"; }
   std::string GetOsVer() const;
   /// Free space in whole MiB.
   std::int64_t GetStorage() const;
+
+ private:
+  std::optional<std::string> _graphicsDeviceName;
 };
 
 }  // namespace VL

@@ -182,7 +182,8 @@ void DBManager::CacheClear() {
   Device::Inst().Prefs().DeleteAll();
   Device::Inst().Prefs().Save();
   onCacheClear();
-  if (!MasterCache::Clear()) return LogError("called");
+  // The open tables are forgotten all the same: the next load would otherwise skip them as fetched.
+  if (!MasterCache::Clear()) LogError("called");
   CloseAll();
 }
 

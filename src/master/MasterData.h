@@ -106,18 +106,34 @@ class MasterData {
   Rows<StructScenarioCharacterJoinTalk> GetScenarioCharacterJoinTalk_CharacterID(int characterID) const;
   const StructScenarioGuest* GetScenarioGuest_ID(int id) const;
   const StructScenarioRequest* GetScenarioRequest_ID(int id) const;
+  // Searches by the bar; answers rightly only as far as the stored rows ascend in `town_bar_id` too.
+  const StructScenarioRequest* GetScenarioRequest_BarID(int barID) const;
+  Rows<StructScenarioMain> GetScenarioMain() const;
+  Rows<StructScenarioLimited> GetScenarioLimited() const;
+  Rows<StructScenarioEvent> GetScenarioEvent() const;
+  Rows<StructScenarioCharacterQuest> GetScenarioCharacterQuest() const;
+  Rows<StructScenarioColabo> GetScenarioColabo() const;
+  Rows<StructScenarioRequest> GetScenarioRequest() const;
+  Rows<StructScenarioCharacterExpedition> GetScenarioCharacterExpedition() const;
+  Rows<StructScenarioRequestExpedition> GetScenarioRequestExpedition() const;
 
   // Quests.
   const StructQuestDate* GetQuestDate_ChapterID(int id) const;
   const StructQuest* GetQuest_ID(int id) const;
+  Rows<StructQuest> GetQuest_ChapterID(int chapterID) const;
   const StructQuestPart* GetQuestPart_ChapterID(int chapterID) const;
   const StructQuestChapter* GetQuestChapter_QuestID(int questID) const;
   Rows<StructQuestChapter> GetQuestChapter_ChapterID(int chapterID) const;
   Rows<StructQuestChapter> GetQuestChapter() const;
   Rows<StructQuestAct> GetQuestAct_QuestID(int questID) const;
+  // The decoded tables themselves, for a caller that searches them by `quest_id` or `step_id`.
+  const MasterTable<StructQuestAct>& GetQuestAct() const;
+  const MasterTable<StructQuestActMap>& GetQuestActMap_StepID() const;
   Rows<StructQuestActMap> GetQuestActMap_MapID(int mapID) const;
   Rows<StructQuestActCondition> GetQuestActCondition_QuestID(int questID) const;
   Rows<StructQuestCondition> GetQuestCondition_QuestID(int questID) const;
+  // The conditions that a character of at least the given level meets.
+  Rows<StructQuestCondition> GetQuestCondition_CharacterID(int characterID, int characterLv) const;
   Rows<StructQuestTopImg> GetQuestTopImage_Type(int type) const;
   Rows<StructQuestFirstReward> GetQuestFirstReward_ID(int questID) const;
 
@@ -165,6 +181,7 @@ class MasterData {
   const StructSkillGvgPassiveLv* GetSkillGvgPassiveLv_ID_LV(int skillID, int skillLV) const;
   Rows<StructGuildPhrase> GetGuildPhrase() const;
   const StructGuildPost* GetGuildPost_ID(int postID) const;
+  const StructGuildShop* GetGuildShop_ID(int postID) const;
   Rows<StructGuildAuthority> GetGuildAuthority_ID(int postID) const;
 
   // Equipment.
@@ -178,8 +195,10 @@ class MasterData {
   const StructEquipmentMake* GetEquipmentMake_ID(int id) const;
   const StructEquipmentMake* GetEquipmentMake_EquipmentID(int equipmentID, int position) const;
   Rows<StructEquipmentMaterial> GetEquipmentMaterial_MakeID(int id) const;
+  Rows<StructEquipmentMaterial> GetEquipmentMaterial_MaketerialID(int id) const;
 
   // Town.
+  Rows<StructTownDate> GetTownDate_ID(int id) const;
   const StructTownEquipmentShop* GetTownEquipmentShop_ID(int id) const;
   const StructTownItemShop* GetTownItemShop_ID(int id) const;
   const StructTownBar* GetTownBar_ID(int id) const;
@@ -215,6 +234,7 @@ class MasterData {
   Rows<StructScenarioLoginTalk> GetScenarioLoginTalks(int id) const;
   Rows<StructScenarioCharacterFlavor> GetScenarioCharacterFlavors(int characterID) const;
   Rows<StructBillingGoogle> GetBillingGoogle() const;
+  Rows<StructBillingApple> GetBillingApple() const;
   Rows<StructHelpMain> GetHelpMain() const;
   Rows<StructHelpSub> GetHelpSub_MainID(int mainID) const;
 

@@ -9,6 +9,8 @@ namespace {
 using enum DBNames;
 
 constexpr int OWNED_FROM_START = 1;
+// A quest condition of this kind hides its act until it is met.
+constexpr int HIDES_ACT = 2;
 
 template <class Line>
 Rows<Line> SortedByNo(const Rows<Line>& lines) {
@@ -204,9 +206,39 @@ const StructScenarioGuest* MasterData::GetScenarioGuest_ID(int id) const { retur
 
 const StructScenarioRequest* MasterData::GetScenarioRequest_ID(int id) const { return Find<m_scenario_request>(id); }
 
+const StructScenarioRequest* MasterData::GetScenarioRequest_BarID(int barID) const {
+  return Table<m_scenario_request>().FindByKey(&StructScenarioRequest::town_bar_id, barID);
+}
+
+Rows<StructScenarioMain> MasterData::GetScenarioMain() const { return All<m_scenario_main>(); }
+
+Rows<StructScenarioLimited> MasterData::GetScenarioLimited() const { return All<m_scenario_limited>(); }
+
+Rows<StructScenarioEvent> MasterData::GetScenarioEvent() const { return All<m_scenario_event>(); }
+
+Rows<StructScenarioCharacterQuest> MasterData::GetScenarioCharacterQuest() const {
+  return All<m_scenario_character_quest>();
+}
+
+Rows<StructScenarioColabo> MasterData::GetScenarioColabo() const { return All<m_scenario_colabo>(); }
+
+Rows<StructScenarioRequest> MasterData::GetScenarioRequest() const { return All<m_scenario_request>(); }
+
+Rows<StructScenarioCharacterExpedition> MasterData::GetScenarioCharacterExpedition() const {
+  return All<m_scenario_character_expedition>();
+}
+
+Rows<StructScenarioRequestExpedition> MasterData::GetScenarioRequestExpedition() const {
+  return All<m_scenario_request_expedition>();
+}
+
 const StructQuestDate* MasterData::GetQuestDate_ChapterID(int id) const { return Find<m_quest_date>(id); }
 
 const StructQuest* MasterData::GetQuest_ID(int id) const { return Find<m_quest>(id); }
+
+Rows<StructQuest> MasterData::GetQuest_ChapterID(int chapterID) const {
+  return Where<m_quest>({{&StructQuest::quest_chapter_id, chapterID}});
+}
 
 const StructQuestPart* MasterData::GetQuestPart_ChapterID(int chapterID) const { return Find<m_quest_part>(chapterID); }
 
@@ -224,6 +256,10 @@ Rows<StructQuestAct> MasterData::GetQuestAct_QuestID(int questID) const {
   return Where<m_quest_act>({{&StructQuestAct::quest_id, questID}});
 }
 
+const MasterTable<StructQuestAct>& MasterData::GetQuestAct() const { return Table<m_quest_act>(); }
+
+const MasterTable<StructQuestActMap>& MasterData::GetQuestActMap_StepID() const { return Table<m_quest_act_map>(); }
+
 Rows<StructQuestActMap> MasterData::GetQuestActMap_MapID(int mapID) const {
   return Where<m_quest_act_map>({{&StructQuestActMap::map_id, mapID}});
 }
@@ -234,6 +270,18 @@ Rows<StructQuestActCondition> MasterData::GetQuestActCondition_QuestID(int quest
 
 Rows<StructQuestCondition> MasterData::GetQuestCondition_QuestID(int questID) const {
   return Where<m_quest_condition>({{&StructQuestCondition::quest_id, questID}});
+}
+
+Rows<StructQuestCondition> MasterData::GetQuestCondition_CharacterID(int characterID, int characterLv) const {
+  Rows<StructQuestCondition> met;
+  for (const StructQuestCondition* row :
+       Where<m_quest_condition>({{&StructQuestCondition::condition_id, HIDES_ACT},
+                                 {&StructQuestCondition::condition_type, ToInt(EQuestCondition::ID)},
+                                 {&StructQuestCondition::condition_setting, ToInt(EQuestConditionType::SPECIFIC)},
+                                 {&StructQuestCondition::target_id, characterID}})) {
+    if (row->character_level >= characterLv) met.push_back(row);
+  }
+  return met;
 }
 
 Rows<StructQuestTopImg> MasterData::GetQuestTopImage_Type(int type) const {
@@ -363,6 +411,8 @@ Rows<StructGuildPhrase> MasterData::GetGuildPhrase() const { return All<m_guild_
 
 const StructGuildPost* MasterData::GetGuildPost_ID(int postID) const { return Find<m_guild_post>(postID); }
 
+const StructGuildShop* MasterData::GetGuildShop_ID(int postID) const { return Find<m_guild_shop>(postID); }
+
 Rows<StructGuildAuthority> MasterData::GetGuildAuthority_ID(int postID) const {
   return Where<m_guild_authority>({{&StructGuildAuthority::post_id, postID}});
 }
@@ -396,6 +446,14 @@ const StructEquipmentMake* MasterData::GetEquipmentMake_EquipmentID(int equipmen
 
 Rows<StructEquipmentMaterial> MasterData::GetEquipmentMaterial_MakeID(int id) const {
   return Where<m_equipment_material>({{&StructEquipmentMaterial::equipment_make_id, id}});
+}
+
+Rows<StructEquipmentMaterial> MasterData::GetEquipmentMaterial_MaketerialID(int id) const {
+  return Where<m_equipment_material>({{&StructEquipmentMaterial::material_id, id}});
+}
+
+Rows<StructTownDate> MasterData::GetTownDate_ID(int id) const {
+  return Where<m_town_date>({{&StructTownDate::town_date_id, id}});
 }
 
 const StructTownEquipmentShop* MasterData::GetTownEquipmentShop_ID(int id) const {
@@ -494,6 +552,8 @@ Rows<StructScenarioCharacterFlavor> MasterData::GetScenarioCharacterFlavors(int 
 }
 
 Rows<StructBillingGoogle> MasterData::GetBillingGoogle() const { return All<m_billing_google>(); }
+
+Rows<StructBillingApple> MasterData::GetBillingApple() const { return All<m_billing_apple>(); }
 
 Rows<StructHelpMain> MasterData::GetHelpMain() const { return All<m_help_main>(); }
 

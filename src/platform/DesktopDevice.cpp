@@ -24,6 +24,13 @@ void DesktopDevice::SetKeepAwake(bool keepAwake) {
 
 void DesktopDevice::WriteLog(const std::string& line) { SDL_LogInfo(SDL_LOG_CATEGORY_SYSTEM, "%s", line.c_str()); }
 
+std::string DesktopDevice::GraphicsDeviceName() const {
+  SDL_RendererInfo renderer{};
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (SDL_GetNumRenderDrivers() <= 0 || SDL_GetRenderDriverInfo(0, &renderer) != 0) return video ? video : "";
+  return video ? std::string(renderer.name) + " (" + video + ")" : renderer.name;
+}
+
 void DesktopDevice::Launch(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
 }  // namespace VL

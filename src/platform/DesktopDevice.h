@@ -13,6 +13,7 @@ class DesktopDevice : public Device {
   std::string Clipboard() const override;
   void SetKeepAwake(bool keepAwake) override;
   void WriteLog(const std::string& line) override;
+  std::string GraphicsDeviceName() const override;
 
  protected:
   void Launch(const std::string& url) override;

@@ -48,6 +48,8 @@ class Device : public Singleton<Device> {
   std::string AppVersion() const;
   std::string Model() const;
   std::string OsRelease() const;
+  /// What draws the game; empty where nothing is drawn on a screen.
+  virtual std::string GraphicsDeviceName() const { return {}; }
 
   virtual void SetClipboard(const std::string& text) { _clipboard = text; }
   virtual std::string Clipboard() const { return _clipboard; }

@@ -32,6 +32,7 @@ void CollectTips(const Elements& elements, std::string& before, std::vector<Tips
     const auto add = [&](TipsInfo tip) {
       const std::string word = element.GetString(false);
       tip.line = static_cast<int>(std::ranges::count(before, '\n'));
+      tip.scan = CSelfEncoder::GetByteCount(std::string_view(before).substr(before.rfind('\n') + 1));
       tip.length = CSelfEncoder::GetByteCount(word);
       tip.wordStartIdx = Strings::Utf16Length(before);
       tip.untilStr = before + word;

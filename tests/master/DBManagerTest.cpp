@@ -125,6 +125,11 @@ TEST_F(MasterStore, RefreshesAnOpenTableAndKeepsItsOldRowsValid) {
   EXPECT_THROW(store->GetItem_ID(1), MasterDataError);
   EXPECT_FALSE(MasterCache::LoadDB(m_item));
   EXPECT_EQ(Update().size(), 1 + 155u);
+
+  // With the cache folder gone from under it, a clear still forgets what is open.
+  std::filesystem::remove_all(Device::Inst().DataFolder() / "0z5zeHuHXfH");
+  store->CacheClear();
+  EXPECT_THROW(store->GetItem_ID(1), MasterDataError);
 }
 
 TEST_F(MasterStore, ARetryGoesOnFromACutTransfer) {

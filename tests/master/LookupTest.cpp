@@ -28,6 +28,32 @@ TEST(Lookups, FindRowsByKeyAndByColumns) {
               ThrowsMessage<MasterDataError>(StrEq("skillID:12, skillLV:3 not found.")));
 }
 
+// The lookups that search a table by another field than the one it is kept in order of.
+TEST(Lookups, SecondSearchFieldsAndComparisons) {
+  MasterData data;
+  SetRows(data, m_scenario_request, R"([{"id": 1, "town_bar_id": 10}, {"id": 2, "town_bar_id": 20},
+      {"id": 3, "town_bar_id": 30}])");
+  EXPECT_EQ(data.GetScenarioRequest_BarID(30)->id, 3);
+  EXPECT_EQ(data.GetScenarioRequest_ID(30), nullptr);
+  EXPECT_EQ(data.GetScenarioRequest().size(), 3u);
+
+  // Only the hiding conditions on that very character count, and a higher required level still qualifies.
+  SetRows(data, m_quest_condition, R"({"columns": ["quest_id", "condition_id", "condition_type", "condition_setting",
+      "target_id", "character_level"], "rows": [[1, 2, 1, 1, 7, 10], [2, 2, 1, 1, 7, 4], [3, 1, 1, 1, 7, 20],
+      [4, 2, 2, 1, 7, 20], [5, 2, 1, 2, 7, 20], [6, 2, 1, 1, 8, 20], [7, 2, 1, 1, 7, 5]]})");
+  std::vector<int> quests;
+  for (const auto* row : data.GetQuestCondition_CharacterID(7, 5)) quests.push_back(row->quest_id);
+  EXPECT_THAT(quests, ElementsAre(1, 7));
+
+  SetRows(data, m_equipment_material, R"({"columns": ["equipment_make_id", "no", "material_id"],
+      "rows": [[1, 1, 50], [1, 2, 51], [2, 1, 50]]})");
+  EXPECT_THAT(data.GetEquipmentMaterial_MaketerialID(50),
+              ElementsAre(data.GetEquipmentMaterial_MakeID(1)[0], data.GetEquipmentMaterial_MakeID(2)[0]));
+
+  SetRows(data, m_quest_act_map, R"([{"map_id": 1, "step_id": 100}, {"map_id": 1, "step_id": 101}])");
+  EXPECT_EQ(data.GetQuestActMap_StepID().FindByKey(&StructQuestActMap::step_id, 101)->step_id, 101);
+}
+
 TEST(Lookups, LinesComeFromTheirSeatInOrder) {
   MasterData data;
   SetRows(data, m_scenario_event_talk, R"({"columns": ["seat_no", "scenario_id", "no", "message"],

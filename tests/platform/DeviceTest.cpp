@@ -32,6 +32,17 @@ TEST(Device, TheInstallIdIsPrivateAndOutlivesThePreferences) {
   EXPECT_NE(info.GetUuid(), id);
 }
 
+TEST(Device, TheCacheIdIsKeptInItsOwnFile) {
+  const TempFolder folder;
+  const Device device(folder.Path());
+  OSInfo info;
+  const std::string id = info.GetCacheUuid();
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_EQ(OSInfo().GetCacheUuid(), id);
+  EXPECT_NE(id, info.GetUuid()) << "it is no install id";
+  EXPECT_EQ(info.GetGraphicsDeviceName(), "") << "nothing draws without a window";
+}
+
 TEST(Device, OpensOnlyWebAndMailLinks) {
   const TempFolder folder;
   Device device(folder.Path());

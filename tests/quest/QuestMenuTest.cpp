@@ -51,6 +51,14 @@ TEST_F(QuestMenuTest, AnActAppearsOnceItsWayAndItsConditionAreOpen) {
   EXPECT_TRUE(ActRules::IsShown(510101)) << "its condition only locks it";
 }
 
+TEST_F(QuestMenuTest, AnActBringsEveryActThatItRequires) {
+  SetRows(master, DBNames::m_quest_chapter, R"({"columns": ["quest_id", "quest_chapter_id", "prev_quest_id"],
+      "rows": [[1, 9, ""], [2, 9, "1"], [3, 9, "2/x/77"], [4, 9, "1/3"], [5, 9, "6"], [6, 9, "5"], [7, 8, "1"]]})");
+  EXPECT_EQ(ActRules::GetReleaseQuestIDs(9, {4, 7, 99}), (std::vector<int>{4, 1, 3, 2}))
+      << "an act of another chapter, a piece that is no act and one met before are left out";
+  EXPECT_EQ(ActRules::GetReleaseQuestIDs(9, {6}), (std::vector<int>{6, 5})) << "acts that require each other";
+}
+
 TEST_F(QuestMenuTest, TheLastRowThatAppliesChoosesTheIllustration) {
   SetRows(master, DBNames::m_quest_top_img, R"([
     {"id": 1, "quest_type": 1, "image_name": "until.png", "end_at": "2026-01-01"},

@@ -50,6 +50,14 @@ TEST_F(QuestStepModelTest, AStepHasANodeUnderEachStepThatLeadsToIt) {
   Enter();
   EXPECT_EQ(model._questStepMapParam.ToString(), "{100{101{102{104}}{103{104}}}}");
 
+  // 100, 101, 102 and 104 make the first line; the second branch draws 103 and 104 again.
+  std::map<int, std::vector<Vec2>> lines;
+  EXPECT_EQ(model._questStepMapParam.GetLinePositions(0, lines), 1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), 4u);
+  EXPECT_EQ(lines[1].size(), 2u);
+  EXPECT_EQ(lines[0].back(), lines[1].back());
+
   model._questStepMapParam.SetLock(104, true);
   for (const QuestStepMapParam& branch : model._questStepMapParam._next[0]._next) EXPECT_TRUE(branch._next[0]._isLock);
 }

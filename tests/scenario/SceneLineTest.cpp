@@ -50,6 +50,7 @@ TEST(SceneMarkup, PlacesANestedWordInTheWholeLine) {
   ASSERT_EQ(tips.size(), 2);
   EXPECT_EQ(std::tuple(tips[0].keywordID, tips[0].line, tips[0].wordStartIdx, tips[0].length), std::tuple(2, 1, 3, 6));
   EXPECT_EQ(std::tuple(tips[1].kana, tips[1].wordStartIdx, tips[1].length), std::tuple("おく", 4, 2));
+  EXPECT_EQ(std::pair(tips[0].scan, tips[1].scan), std::pair(2, 4)) << "の, then の記, on the second line";
   EXPECT_EQ(tips[1].strOriginal, "あ\nの記憶石");
 }
 

@@ -103,6 +103,22 @@ TEST_F(ScrollWidgetsTest, APoolFillsOnlyTheLinesThatComeIntoView) {
   EXPECT_EQ(content.Position().y, 49850);
   pool.UpdateScrollData(0, fill, true);
   for (const Ref<Node>& cell : pool.scrollObjectList()) EXPECT_FALSE(cell->IsActive());
+  EXPECT_EQ(content.Height(), 100) << "an empty list keeps room for one line";
+}
+
+TEST_F(ScrollWidgetsTest, APoolMeasuresItsFirstLineInWholeUnitsAndPassesLinesRegardlessOfItsMargin) {
+  Templates::Inst().Add("Cell", R"(<node size="100"/>)");
+  auto& pool = Build<ScrollObjectPool>(R"(<pool size="200 250" childMax="9" padding="0 10 0 30"/>)");
+  Node& content = pool.View().Content();
+  std::vector<int> filled;
+  pool.Init({100, 100.5f}, 2, "Cell", true);
+  pool.UpdateScrollData(1001, Unowned([&](Node&, int index) { filled.push_back(index); }), true);
+  EXPECT_FLOAT_EQ(content.Height(), 100 + 100.5f * 500 + 40);
+
+  filled.clear();
+  content.SetY(101);
+  Step();
+  EXPECT_THAT(filled, testing::ElementsAre(8, 9)) << "past one line, though the margin keeps a little of it in view";
 }
 
 }  // namespace

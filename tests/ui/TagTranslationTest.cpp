@@ -60,8 +60,8 @@ TEST(TagTranslation, EachPictureEndsABlock) {
 TEST(TagTranslation, TipsSayWhereTheirWordStands) {
   const auto tips = Read("a\\n\\nb<b>太</b><kana=かんじ>漢字</kana><pic_s=p>と<jump_t=UIHelp>link</jump_t>").GetTips();
   using testing::FieldsAre;
-  EXPECT_THAT(tips.at(0), ElementsAre(FieldsAre(1, 4, "", 0, 5, "かんじ", "a\n\nb漢字", "字", "a\n\nb太漢字")));
-  EXPECT_THAT(tips.at(1), ElementsAre(FieldsAre(0, 4, "UIHelp", 0, 1, "", "とlink", "k", "とlink")));
+  EXPECT_THAT(tips.at(0), ElementsAre(FieldsAre(1, 0, 4, "", 0, 5, "かんじ", "a\n\nb漢字", "字", "a\n\nb太漢字")));
+  EXPECT_THAT(tips.at(1), ElementsAre(FieldsAre(0, 0, 4, "UIHelp", 0, 1, "", "とlink", "k", "とlink")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/PopupLoading.h"
 #include "app/screen/MVPManager.h"
 #include "assets/AssetManager.h"
+#include "base/Log.h"
 #include "battle/command/QBCommand.h"
 #include "battle/command/QBSkillDetail.h"
 #include "battle/hud/PartsTurnEffect.h"
@@ -171,10 +172,15 @@ void QuestBattleView::ResetMemberInput(QuestCharacterParam& member) {
 
 void QuestBattleView::SetActionWindow(const QuestCharacterParam& member) {
   const QuestPlayerParam& player = *member._player;
-  CardOf(member)->SetDynamisMode(player.IS_DYNAMIS);
+  const Ref<PartsQuestCharacter> card = CardOf(member);
+  if (card) {
+    card->SetDynamisMode(player.IS_DYNAMIS);
+  } else {
+    LogError("ActionCharactor not found");
+  }
   _command->SetBottom(BottomMode::SELECT_ACTIVE);
   _command->SetDynamisMode(false);
-  _command->SetDynamisModeButton(true, player.IsDynamisAvailable());
+  _command->SetDynamisModeButton(static_cast<bool>(card), player.IsDynamisAvailable());
 }
 
 void QuestBattleView::Spend(QuestCharacterParam& member, int totalST, int orgTotalST) {

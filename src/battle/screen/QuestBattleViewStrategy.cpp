@@ -1,4 +1,5 @@
 #include "assets/AssetManager.h"
+#include "base/Log.h"
 #include "battle/command/QBCommand.h"
 #include "battle/rules/QuestBattleModel.h"
 #include "battle/screen/QuestBattleView.h"
@@ -97,6 +98,13 @@ void QuestBattleView::SetAutoCommand() {
   _command->SetDynamisMode(member._player->IS_DYNAMIS);
 }
 
-void QuestBattleView::AutoDynamisOn(QuestCharacterParam& member) { SetDynamis(member, true); }
+void QuestBattleView::AutoDynamisOn(QuestCharacterParam& member) {
+  if (CardOf(member)) {
+    SetDynamis(member, true);
+    return;
+  }
+  member._player->IS_DYNAMIS = true;
+  LogError("ActionCharactor not found");
+}
 
 }  // namespace VL

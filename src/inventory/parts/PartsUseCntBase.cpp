@@ -6,6 +6,7 @@
 #include "engine/Ui.h"
 #include "engine/text/Text.h"
 #include "town/TonwItemData.h"
+#include "ui/ColorUtils.h"
 #include "ui/EffectButton.h"
 
 namespace VL {
@@ -46,8 +47,16 @@ void PartsUseCntBase::Init_Inner(int itemAmount, int defaultNum, Action<int> sel
   _useItemCnt = defaultNum;
   _selectAction = std::move(selectAction);
   _useCntText->SetText(std::to_string(_useItemCnt));
+  SetItemCntColor(defaultNum, defaultNum);
   SetPlusButtonInteractable(true);
   SetMinusButtonInteractable(true);
+}
+
+void PartsUseCntBase::SetItemCntColor(int defaultCnt, int newCnt) {
+  if (newCnt != defaultCnt) {
+    _useCntText->SetOutlineColor(newCnt > defaultCnt ? ColorUtils::SkillButtonSelectColor : ColorUtils::DebuffColor);
+  }
+  _useCntText->SetOutlineEnabled(newCnt != defaultCnt);
 }
 
 // A disabled button does not report its release.

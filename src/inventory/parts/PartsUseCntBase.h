@@ -23,6 +23,9 @@ class PartsUseCntBase : public PartsBase {
   void SetPlusButtonInteractable(bool interactable);
   void SetMinusButtonInteractable(bool interactable);
 
+  /// Outlines the count while it differs from `defaultCnt`: blue above it, red below.
+  void SetItemCntColor(int defaultCnt, int newCnt);
+
   int _useItemCnt = 0;
 
  private:

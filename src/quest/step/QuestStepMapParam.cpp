@@ -4,6 +4,7 @@
 
 #include "base/Strings.h"
 #include "master/records/QuestRecords.h"
+#include "quest/step/MapPositionParam.h"
 
 namespace VL {
 
@@ -47,6 +48,13 @@ std::string QuestStepMapParam::ToString() const {
   std::string text = "{" + std::to_string(StepID());
   for (const QuestStepMapParam& next : _next) text += next.ToString();
   return text + "}";
+}
+
+int QuestStepMapParam::GetLinePositions(int id, std::map<int, std::vector<Vec2>>& lines) const {
+  // A root that has not taken its start row yet has no place of its own.
+  if (_now) lines[id].push_back(MapPositionParam::GetStepVector2Pos(_now->x, _now->y));
+  for (std::size_t i = 0; i < _next.size(); ++i) id = _next[i].GetLinePositions(id + static_cast<int>(i), lines);
+  return id;
 }
 
 }  // namespace VL

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace VL {
 
@@ -29,6 +32,9 @@ class QuestStepMapParam {
   bool IsEnd() const { return _next.empty(); }
   /// As in "{100{101}{102}}".
   std::string ToString() const;
+  /// Gathers the places of the route lines, a line to each number: a step goes on line `id`, its first next step
+  /// carries that line on, and each further one starts a line of its own. Answers the last line's number.
+  int GetLinePositions(int id, std::map<int, std::vector<Vec2>>& lines) const;
 
   bool _isLock = false;
   const StructQuestActMap* _now;

@@ -25,6 +25,7 @@ void ScrollObjectPool::Init(Vec2 partsSize, int columnCount, std::string_view cr
   if (columnCount < 1 || columnCount > _childMax || partsSize.x < 1 || partsSize.y < 1) {
     throw std::invalid_argument(GetNode().Path() + ": the pool cannot hold such a grid");
   }
+  _partsSize = partsSize;
   _scrollPartsSize = {std::trunc(partsSize.x), std::trunc(partsSize.y)};
   _columnCount = columnCount;
   _isVertical = isVertical;
@@ -52,7 +53,7 @@ void ScrollObjectPool::UpdateScrollData(int viewCount, Filler viewCallback, bool
   _viewCallback = std::move(viewCallback);
   ResizeContent();
   if (isNormalizeReset) _isVertical ? _view->ScrollToTop() : _view->ScrollToLeft();
-  _currentRow = FirstRowInView();
+  _currentRow = RowAfterScroll(0);
   // Cells that make no whole line would go on showing the old list.
   for (int spare = PooledRows() * _columnCount; spare < _childMax; ++spare) {
     _scrollObjectList.at((_currentRow * _columnCount + spare) % _childMax)->SetActive(false);
@@ -60,23 +61,28 @@ void ScrollObjectPool::UpdateScrollData(int viewCount, Filler viewCallback, bool
   for (int line = 0; line < PooledRows(); ++line) UpdateObjectPosition(_currentRow + line);
 }
 
+// The first line counts in whole units and the others as they are; with no items there is still room for one line.
 void ScrollObjectPool::ResizeContent() {
-  const int rows = std::max(_viewCount - 1, 0) / _columnCount + 1;
+  const int lastLine = (_viewCount - 1) / _columnCount;
+  const float item = _partsSize[ScrollAxis()];
   Vec2 size;
-  size[ScrollAxis()] = (_scrollPartsSize * static_cast<float>(rows) + _padding.Total())[ScrollAxis()];
+  size[ScrollAxis()] = std::trunc(item) + item * static_cast<float>(lastLine) + _padding.Total()[ScrollAxis()];
   _view->Content().SetSizeDelta(size);
 }
 
-int ScrollObjectPool::FirstRowInView() const {
-  const Vec2 position = _view->Content().Position();
-  const float scrolled = _isVertical ? position.y - _padding.top : -position.x - _padding.left;
-  return std::clamp(static_cast<int>(scrolled / _scrollPartsSize[ScrollAxis()]), 0, _viewCount / _columnCount);
+// A line counts as passed once the content has moved by a whole line more than the lines before it, margin aside.
+int ScrollObjectPool::RowAfterScroll(int row) const {
+  const float item = _partsSize[ScrollAxis()];
+  const float scrolled = _isVertical ? _view->Content().Position().y : -_view->Content().Position().x;
+  while (row > 0 && scrolled < static_cast<float>(row) * item) --row;
+  while (row < _viewCount / _columnCount && scrolled > static_cast<float>(row + 1) * item) ++row;
+  return row;
 }
 
 // Only the lines that the pool does not hold yet are filled, so a frame costs the same however far the list has jumped.
 void ScrollObjectPool::ListScrollUpdate() {
   if (_scrollObjectList.empty()) return;
-  const int before = std::exchange(_currentRow, FirstRowInView());
+  const int before = std::exchange(_currentRow, RowAfterScroll(_currentRow));
   for (int line = 0; line < PooledRows(); ++line) {
     const int row = _currentRow + line;
     if (row < before || row >= before + PooledRows()) UpdateObjectPosition(row);

@@ -33,7 +33,7 @@ class ScrollObjectPool : public Component {
   int PooledRows() const { return _childMax / _columnCount; }
   Axis ScrollAxis() const { return _isVertical ? Axis::Y : Axis::X; }
   void ResizeContent();
-  int FirstRowInView() const;
+  int RowAfterScroll(int row) const;
   void ListScrollUpdate();
   void UpdateObjectPosition(int row);
 
@@ -42,6 +42,8 @@ class ScrollObjectPool : public Component {
   int _childMax = 30;
   int _columnCount = 1;
   Insets _padding;
+  /// As given, and in whole units for placing the cells.
+  Vec2 _partsSize;
   Vec2 _scrollPartsSize;
   bool _isVertical = true;
   int _viewCount = 0;

@@ -7,6 +7,8 @@ namespace VL {
 /// A word in a help, news or story text that has a reading, is a keyword, or is a link.
 struct TipsInfo {
   int line = 0;
+  /// In a scene's line, the Shift_JIS bytes before the word on its own line.
+  int scan = 0;
   /// Of the word, in Shift_JIS bytes.
   int length = 0;
   std::string jumpSceneName;

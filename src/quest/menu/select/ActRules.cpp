@@ -60,4 +60,26 @@ std::vector<const StructQuestChapter*> OpenedBy(const StructQuestChapter& act) {
   return opened;
 }
 
+std::vector<int> GetReleaseQuestIDs(int chapterID, const std::vector<int>& lastIDs) {
+  auto acts = DBManager::Inst().GetQuestChapter_ChapterID(chapterID);
+  std::ranges::stable_sort(acts, {}, &StructQuestChapter::quest_id);
+  std::vector<int> releaseIDs;
+  for (const StructQuestChapter* act : acts) {
+    if (std::ranges::count(lastIDs, act->quest_id) > 0) GetPrevQuestIDs(act->quest_id, releaseIDs);
+  }
+  return releaseIDs;
+}
+
+void GetPrevQuestIDs(int questID, std::vector<int>& releaseIDs) {
+  // An act met before is not followed again, so that acts which require each other cannot recurse for ever.
+  if (std::ranges::count(releaseIDs, questID) > 0) return;
+  releaseIDs.push_back(questID);
+  const StructQuestChapter* act = DBManager::Inst().GetQuestChapter_QuestID(questID);
+  if (!act) return;
+  for (const std::string& piece : Strings::Split(act->prev_quest_id, "/")) {
+    const std::optional<int> prevID = Strings::TryParseInt(piece);
+    if (prevID && DBManager::Inst().GetQuestChapter_QuestID(*prevID)) GetPrevQuestIDs(*prevID, releaseIDs);
+  }
+}
+
 }  // namespace VL::ActRules

@@ -1,5 +1,8 @@
 #include "quest/party/organize/PartsOrganizeQuestParty.h"
 
+#include <fmt/format.h>
+
+#include "base/Log.h"
 #include "engine/Ui.h"
 #include "player/PartySlot.h"
 #include "player/UserDataManager.h"
@@ -63,15 +66,22 @@ void PartsOrganizeQuestParty::CreateParty(SortType sortType, int category, const
 bool PartsOrganizeQuestParty::OnTapSlot(PartyData slot) {
   if (const std::optional<PartyData> selected = _selectCharaData) {
     ResetSelect();
-    if (*selected != slot) _selectChangeCallback(*selected, slot);
+    if (*selected != slot && !_selectChangeCallback) {
+      Log("noSetting changeCallback");
+    } else if (*selected != slot) {
+      _selectChangeCallback(*selected, slot);
+      Log(fmt::format("changeindex : {} , {}", selected->slot_no, slot.slot_no));
+    }
   } else {
     PartsOrganizeCharacterIcon& icon = *Row(slot.category)[slot.slot_no - 1];
     icon.SetSelectMove(true);
     _selectMark->SetParent(icon.GetNode());
     _selectMark->SetActive(true);
     _selectCharaData = slot;
+    Log(fmt::format("selectCharaIndex : {}", slot.slot_no));
   }
-  if (_selectCallback(_selectCharaData)) return true;
+  // Without a handler a first tap keeps its slot and a second lets it go.
+  if (_selectCallback ? _selectCallback(_selectCharaData) : _selectCharaData.has_value()) return true;
   ResetSelect();
   return false;
 }
