@@ -9,6 +9,8 @@ namespace VL::Strings {
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xfffd;
+// The smallest code point that needs a form of that many bytes.
+constexpr char32_t SHORTEST_FORM_START[] = {0, 0, 0x80, 0x800, 0x10000};
 
 int Utf16Units(char32_t codePoint) { return codePoint > 0xffff ? 2 : 1; }
 
@@ -44,7 +46,11 @@ char32_t TakeCodePoint(std::string_view& text) {
     if (text.empty() || (text.front() & 0xc0) != 0x80) return REPLACEMENT;
     codePoint = codePoint << 6 | (text.front() & 0x3f);
   }
-  return codePoint > 0x10ffff ? REPLACEMENT : codePoint;
+  // A longer form than needed would let "/" or a quote pass a check that looks at bytes, and a surrogate is no
+  // character at all.
+  const bool isOverlong = codePoint < SHORTEST_FORM_START[length];
+  const bool isSurrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
+  return isOverlong || isSurrogate || codePoint > 0x10ffff ? REPLACEMENT : codePoint;
 }
 
 std::u32string ToUtf32(std::string_view text) {

@@ -76,6 +76,12 @@ TEST(WireForm, TextsKeepAbsenceAndMendBrokenCharacters) {
                                  "あ¥\xff!\xed\x9f\xbf?\xe3")
                 .name,
             "あ¥\uFFFD!\uD7FF?\uFFFD");
+  EXPECT_EQ(Read<StructHelpMain>("\x92\x01\xa8"
+                                 "a\xc0\xaf"
+                                 "b\xed\xa0\x80"
+                                 "c")
+                .name,
+            "a\uFFFDb\uFFFDc");
 
   const StructHelpMain absent{1, {}}, longest{1, std::string(31, 'x')}, longer{1, std::string(32, 'x')};
   EXPECT_EQ(Written(&absent), "\x92\x01\xc0");
