@@ -21,8 +21,7 @@ void AssetDownloader::Poll() {
     LogError(_download->Error());
     Finish(Error::Failed);
   } else {
-    // Without an announced size, a connection that was cut cannot be told from a whole file.
-    Finish(transfer.AnnouncedSize().value_or(0) > 0 ? Error::None : Error::ZeroData);
+    Finish(transfer.HasKnownEnd() && transfer.ReceivedSize() > 0 ? Error::None : Error::ZeroData);
   }
 }
 

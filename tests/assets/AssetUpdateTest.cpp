@@ -63,6 +63,20 @@ TEST_F(AssetUpdateTest, ACutTransferLeavesTheOldPackageInUse) {
   EXPECT_EQ(device.Prefs().GetString("data_version"), "1");
 }
 
+TEST_F(AssetUpdateTest, APackageWithoutALengthIsTakenOnlyWhenItsFramingShowsItsEnd) {
+  for (const bool wasEndFramed : {false, true}) {
+    Check("1", "1,bgm_7.zip,1,h,0");
+    update.LoadAll();
+    const auto transfer = network.Open().at(0);
+    transfer->ReceiveHead(200, {{"Transfer-Encoding", wasEndFramed ? "chunked" : "identity"}});
+    transfer->ReceiveBody(package);
+    transfer->Finish(wasEndFramed);
+    Step(5);
+    EXPECT_EQ(update.IsError(), !wasEndFramed);
+    EXPECT_EQ(AssetUpdate::HasDownloaded(), wasEndFramed);
+  }
+}
+
 TEST_F(AssetUpdateTest, ADamagedPackageIsFetchedAgain) {
   std::string flipped = package;
   flipped[flipped.size() / 2] ^= 1;

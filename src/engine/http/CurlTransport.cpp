@@ -4,12 +4,18 @@
 
 #include <stdexcept>
 
+#include "base/Strings.h"
+
 namespace VL {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+bool IsChunked(const HttpHeaders& headers) {
+  return Strings::ToLower(FindHeader(headers, "Transfer-Encoding").value_or("")).find("chunked") != std::string::npos;
+}
 
 }  // namespace
 
@@ -32,6 +38,9 @@ class CurlTransport::Job {
       // Only files may be redirected: a POST carries the device's identity in its headers.
       curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
       curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+      // A checked certificate is worth nothing if a redirect may lead past it.
+      _isHttps = request.url.starts_with("https://");
+      curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, _isHttps ? "https" : "http,https");
     }
     curl_multi_add_handle(_multi, _easy);
   }
@@ -52,7 +61,9 @@ class CurlTransport::Job {
     if (const auto transfer = _transfer.lock()) {
       DeliverHead(*transfer);
       if (result == CURLE_OK) {
-        transfer->Finish();
+        transfer->Finish(IsEndFramed(*transfer));
+      } else if (result == CURLE_UNSUPPORTED_PROTOCOL && _isHttps) {
+        transfer->Fail("refused a redirect from https to another protocol");
       } else {
         transfer->Fail(curl_easy_strerror(result), result == CURLE_PEER_FAILED_VERIFICATION);
       }
@@ -69,6 +80,14 @@ class CurlTransport::Job {
       _headers = curl_slist_append(_headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }
     curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+  }
+
+  // libcurl ends a transfer well only when the chunks or the stream were closed properly, but a body that simply
+  // runs until the connection closes ends well too, however early the connection was cut.
+  bool IsEndFramed(const HttpTransfer& transfer) const {
+    long version = 0;
+    curl_easy_getinfo(_easy, CURLINFO_HTTP_VERSION, &version);
+    return version >= CURL_HTTP_VERSION_2_0 || IsChunked(transfer.Response().headers);
   }
 
   void DeliverHead(HttpTransfer& transfer) const {
@@ -95,6 +114,7 @@ class CurlTransport::Job {
   CURL* _easy = curl_easy_init();
   curl_slist* _headers = nullptr;
   std::weak_ptr<HttpTransfer> _transfer;
+  bool _isHttps = false;
 };
 
 CurlTransport::CurlTransport() {

@@ -40,8 +40,9 @@ void HttpTransfer::ReceiveBody(std::string_view bytes) {
   _receivedSize += std::ssize(bytes);
 }
 
-void HttpTransfer::Finish() {
+void HttpTransfer::Finish(bool wasEndFramed) {
   _isDone = true;
+  _wasEndFramed = wasEndFramed;
   if (_response.status >= FIRST_ERROR_STATUS) _error = fmt::format("HTTP status {}", _response.status);
 }
 

@@ -29,6 +29,9 @@ class HttpTransfer {
   std::int64_t ReceivedSize() const { return _receivedSize; }
   /// The Content-Length of the reply, once known.
   std::optional<std::int64_t> AnnouncedSize() const { return _announcedSize; }
+  /// Whether the reply showed where its body ends, by a length or by its own framing (chunks, or the streams of
+  /// HTTP/2). Without that, a connection that was cut cannot be told from a whole body.
+  bool HasKnownEnd() const { return _announcedSize.has_value() || _wasEndFramed; }
 
   /// Moves out the body received so far, for a reader that streams it somewhere else.
   std::string TakeBody();
@@ -36,7 +39,8 @@ class HttpTransfer {
   // The transport's side: the head, any number of body pieces, then Finish or Fail.
   void ReceiveHead(int status, HttpHeaders headers);
   void ReceiveBody(std::string_view bytes);
-  void Finish();
+  /// `wasEndFramed` when the transfer's framing, though no length was given, marked the end of the body.
+  void Finish(bool wasEndFramed = false);
   void Fail(std::string error, bool wasCertificateRefused = false);
   /// All of a reply in one go; announces its length when the headers do not.
   void Complete(HttpResponse response);
@@ -49,6 +53,7 @@ class HttpTransfer {
   std::int64_t _receivedSize = 0;
   bool _isDone = false;
   bool _wasCertificateRefused = false;
+  bool _wasEndFramed = false;
 };
 
 }  // namespace VL
