@@ -2,6 +2,9 @@
 
 #include <lz4.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "master/MasterDataError.h"
 #include "master/MasterTable.h"
 #include "master/formatters/MessagePackReader.h"
@@ -15,6 +18,20 @@ constexpr int COMPRESSED_TYPE = 99;
 constexpr std::size_t SHORTEST_COMPRESSED = 64;
 // No LZ4 block expands further than this.
 constexpr std::int64_t GREATEST_RATIO = 255;
+// A table's plain form is bounded as its records are: by what a real table could need.
+constexpr std::int64_t GREATEST_PLAIN_SIZE = 256 << 20;
+
+// Running out of memory on a hostile file is one more way for the file to be damaged, and is reported as one.
+template <class Work>
+auto WithinMemory(Work work) {
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    throw MasterDataError("the table needs more memory than there is");
+  } catch (const std::length_error&) {
+    throw MasterDataError("the table needs more memory than there is");
+  }
+}
 
 std::string Compress(std::string_view plain) {
   const int plainSize = static_cast<int>(plain.size());
@@ -29,7 +46,7 @@ std::string Decompress(std::string_view data) {
   MessagePackReader reader(data);
   const std::int64_t length = reader.ReadInt64();
   const std::string_view block = reader.Rest();
-  if (block.size() > LZ4_MAX_INPUT_SIZE || length <= 0 || length > LZ4_MAX_INPUT_SIZE ||
+  if (block.size() > LZ4_MAX_INPUT_SIZE || length <= 0 || length > GREATEST_PLAIN_SIZE ||
       length > std::ssize(block) * GREATEST_RATIO) {
     throw MasterDataError("a compressed table states an impossible length");
   }
@@ -51,6 +68,12 @@ std::string_view PlainForm(std::string_view payload, std::string& buffer) {
 
 void SkipArray(MessagePackReader& reader) { reader.Skip(reader.ReadArrayHeader()); }
 
+void SkipRows(const TableFormat& format, MessagePackReader& reader) {
+  const std::size_t count = reader.ReadArrayHeader();
+  format.CheckRowCount(count);
+  reader.Skip(count);
+}
+
 }  // namespace
 
 MasterTableFile::MasterTableFile(DBNames table, std::string bytes) : _table(table), _bytes(std::move(bytes)) {
@@ -67,7 +90,7 @@ MasterTableFile::MasterTableFile(DBNames table, std::string bytes) : _table(tabl
 MasterTableFile::~MasterTableFile() = default;
 
 std::unique_ptr<MasterTableFile> MasterTableFile::Open(DBNames table, std::string bytes) {
-  return std::unique_ptr<MasterTableFile>(new MasterTableFile(table, std::move(bytes)));
+  return WithinMemory([&] { return std::unique_ptr<MasterTableFile>(new MasterTableFile(table, std::move(bytes))); });
 }
 
 std::string MasterTableFile::Write(const std::map<std::string, std::string>& tables) {
@@ -97,7 +120,7 @@ const MasterTableBase& MasterTableFile::GetTable(std::string_view key) const {
   const std::lock_guard lock(_decoding);
   if (!entry.decoded) {
     std::string buffer;
-    entry.decoded = TableFormat::Of(_table).Decode(PlainForm(entry.payload, buffer));
+    entry.decoded = WithinMemory([&] { return TableFormat::Of(_table).Decode(PlainForm(entry.payload, buffer)); });
   }
   return *entry.decoded;
 }
@@ -108,8 +131,10 @@ void MasterTableFile::Verify() const {
   std::string buffer;
   for (const auto& [key, entry] : _entries) {
     if (!key.starts_with(NameOf(_table))) continue;
-    MessagePackReader reader(PlainForm(entry.payload, buffer));
-    SkipArray(reader);
+    WithinMemory([&] {
+      MessagePackReader reader(PlainForm(entry.payload, buffer));
+      SkipRows(format, reader);
+    });
   }
 }
 

@@ -155,6 +155,22 @@ TEST_F(MasterStore, ADamagedDownloadFailsAndLeavesTheCacheAlone) {
   EXPECT_EQ(StoredTime(), FIRST_TIME);
 }
 
+TEST_F(MasterStore, AFileOfCountlessEmptyRowsIsRefusedAsDamaged) {
+  Update();
+  const auto good = MasterCache::LoadDB(m_item);
+  // A few kilobytes of empty records that would take gigabytes once decoded.
+  constexpr std::uint32_t ROWS = 4 << 20;
+  std::string rows = "\xdd";
+  for (const int shift : {24, 16, 8, 0}) rows += static_cast<char>(ROWS >> shift & 0xff);
+  rows.append(ROWS, '\x90');
+  Publish(m_item, "[]", "20260202000000");
+  server.files["m_item.db"] = MasterTableFile::Write({{"m_item", rows}});
+  ASSERT_LT(server.files["m_item.db"].size(), 64u << 10);
+  Update();
+  EXPECT_TRUE(store->IsError());
+  EXPECT_EQ(MasterCache::LoadDB(m_item), good);
+}
+
 TEST_F(MasterStore, ADamagedCacheFileIsFetchedAgain) {
   Update();
   MasterCache::SaveDB(m_item, server.files["m_item.db"].substr(0, 12));

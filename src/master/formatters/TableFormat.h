@@ -23,7 +23,12 @@ struct TableFormat {
   // Reads an array of records into a `MasterTable` of the table's record type. Nil rows are dropped.
   std::unique_ptr<const MasterTableBase> Decode(std::string_view bytes) const;
 
+  // Throws `MasterDataError` when that many records would take more memory than any real table does. An empty
+  // record takes one byte in the file and hundreds in memory, so the size of a file alone bounds too little.
+  void CheckRowCount(std::size_t count) const;
+
   MasterTableBase* (*newTable)(std::size_t capacity);
+  std::size_t recordSize;
   std::vector<Column> (*columns)();
   // The column that the rows must be stored in ascending order of; empty for none.
   std::string_view key = {};
