@@ -107,6 +107,12 @@ TEST(WireForm, ColumnsStandAtTheirPositions) {
   EXPECT_EQ(std::tuple(opening.headline_bg, opening.town_bar_id), std::tuple(5, 6));
   EXPECT_EQ(Written(&opening), "\x97" + Counting(7, {2, 3}).substr(3));
 
+  // The amounts and rates of what an expedition brings back are not published, even where a file still has them.
+  const auto reward = Read<StructExpeditionReturnReward>("\x95\x01\x0b\xcd\x27\x75\x02\x1e");
+  EXPECT_EQ(std::tuple(reward.return_reward_id, reward.resource_type, reward.resource_id, reward.amount, reward.rate),
+            std::tuple(1, 11, 10101, 0, 0));
+  EXPECT_EQ(Written(&reward), "\x93\x01\x0b\xcd\x27\x75");
+
   const std::string rankBytes = "\x93\x02\x03\xca\x3f\xc0\x00\x00"s;
   const auto rank = Read<StructGuildRank>(rankBytes);
   EXPECT_EQ(rank.rate, 1.5f);

@@ -265,15 +265,16 @@ void PickMembers(Call& call) {
   call.reply["character_ids"] = ids;
 }
 
-/// Draws one of the rows by their rates.
-const StructExpeditionReturnReward* Draw(Call& call, const Rows<StructExpeditionReturnReward>& rows) {
+/// Draws one of the rows by their rates. The published table names only what may come back; how much, and how
+/// often, is the server's own.
+const Json* Draw(Call& call, const Json& rows) {
   int total = 0;
-  for (const auto* row : rows) total += std::max(row->rate, 0);
+  for (const Json& row : rows) total += std::max(row.value("rate", 0), 0);
   if (total <= 0) return nullptr;
   int roll = call.random.Range(0, total);
-  for (const auto* row : rows) {
-    roll -= std::max(row->rate, 0);
-    if (roll < 0) return row;
+  for (const Json& row : rows) {
+    roll -= std::max(row.value("rate", 0), 0);
+    if (roll < 0) return &row;
   }
   return nullptr;
 }
@@ -310,10 +311,11 @@ void Result(Call& call) {
   const std::string draws = fmt::format("draw_count_{}", term);
   const Json& infoRow = call.master.Get("m_expedition_square_info", info.id);
   const int count = Strings::TryParseInt(infoRow.value(draws, std::string("1"))).value_or(1);
-  const auto rows = call.master.Typed().GetExpeditionReturnReward_ID(info.return_reward_id);
+  const Json rows = call.master.Where("expedition_return_rates", "return_reward_id", info.return_reward_id);
   for (int i = 0; i < count; ++i) {
-    if (const auto* row = Draw(call, rows)) {
-      AddReward(call, rewards, static_cast<EItemCategory>(row->resource_type), row->resource_id, row->amount);
+    if (const Json* row = Draw(call, rows)) {
+      AddReward(call, rewards, static_cast<EItemCategory>(row->at("resource_type").get<int>()), row->at("resource_id"),
+                row->at("amount"));
     }
   }
   if (before < 100 && after == 100) {

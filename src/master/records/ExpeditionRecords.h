@@ -74,15 +74,23 @@ VL_MASTER_RECORD(StructExpeditionStartPoint,
   (int, y)
 );
 
-// Something that a party may bring back.
-VL_MASTER_RECORD(StructExpeditionReturnReward,
-  (int, return_reward_id)
-  (int, resource_type)
-  (int, resource_id)
-  (int, amount)
-  (int, rate)  // the weight of this row in a draw
-);
-
 // clang-format on
+
+// Something that a party may bring back. How many and how often are the server's to decide and are not published:
+// `amount` and `rate` are not columns, and stay 0 in a record read from the file.
+struct StructExpeditionReturnReward {
+  int return_reward_id{};
+  int resource_type{};
+  int resource_id{};
+  int amount{};
+  int rate{};
+
+  template <class Row, class Visitor>
+  static void EachColumn(Row& row, Visitor& visit) {
+    visit("return_reward_id", row.return_reward_id);
+    visit("resource_type", row.resource_type);
+    visit("resource_id", row.resource_id);
+  }
+};
 
 }  // namespace VL
