@@ -57,11 +57,19 @@ void PurchasePipeline::PurchaserReset() {
 }
 
 void PurchasePipeline::LoadBillingData() {
+  for (BillingData& data : ReadKeptReceipts()) Add(std::move(data));
+}
+
+std::vector<PurchasePipeline::BillingData> PurchasePipeline::ReadKeptReceipts() {
   using Fields = std::array<std::string, 3>;
-  for (const auto& [productId, receiptId, receipt] :
-       CacheSystem::Load<std::vector<Fields>>(BillingPath).value_or(std::vector<Fields>())) {
-    Add({productId, receiptId, receipt});
+  const auto kept = CacheSystem::Load<std::vector<Fields>>(BillingPath);
+  if (!kept) {
+    if (CacheSystem::SetAside(BillingPath)) LogError("the kept receipts do not read, and were set aside");
+    return {};
   }
+  std::vector<BillingData> receipts;
+  for (const auto& [productId, receiptId, receipt] : *kept) receipts.push_back({productId, receiptId, receipt});
+  return receipts;
 }
 
 void PurchasePipeline::SaveBillingData() const {

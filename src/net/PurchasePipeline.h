@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Json.h"
 #include "base/Singleton.h"
@@ -52,7 +53,6 @@ class PurchasePipeline : public Object, public Singleton<PurchasePipeline> {
   /// Set by the shop when it opens.
   bool _isShoping = false;
 
- private:
   struct BillingData {
     std::string product_id{};
     /// Empty until the server has opened the purchase.
@@ -61,6 +61,11 @@ class PurchasePipeline : public Object, public Singleton<PurchasePipeline> {
     std::string receipt{};
   };
 
+  /// The receipts kept on disk. A file that does not read may still hold the only copy of a paid receipt, so it is
+  /// set aside rather than left for the next save to overwrite.
+  static std::vector<BillingData> ReadKeptReceipts();
+
+ private:
   void LoadBillingData();
   void SaveBillingData() const;
   void PurchaseRetry();

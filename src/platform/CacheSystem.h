@@ -17,6 +17,9 @@ class CacheSystem {
   template <class T = Json>
   static std::optional<T> Load(std::string_view key);
   static void Clear(std::string_view key);
+  /// Moves a record that did not read out of the way of the next `Save`, for a record whose loss would cost the
+  /// player. An earlier one set aside stays too. False when there was nothing to move, or it could not be moved.
+  static bool SetAside(std::string_view key);
   static std::filesystem::path ToPath(std::string_view key);
 
  private:

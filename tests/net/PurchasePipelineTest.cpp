@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
 #include "platform/CacheSystem.h"
 #include "platform/Device.h"
 #include "tests/support/ApiFixture.h"
@@ -102,6 +103,25 @@ TEST_F(PurchasePipelineTest, AFailedReportKeepsTheReceiptForTheNextStart) {
     EXPECT_EQ(Credited(), payments * STONES);
     EXPECT_EQ(KeptReceipts(), 0u);
   }
+}
+
+TEST_F(PurchasePipelineTest, KeptReceiptsThatDoNotReadAreSetAsideAndNeverOverwritten) {
+  server.AddFault({.path = REPORT, .cutsRequest = true});
+  EXPECT_EQ(Buy(), UPDATE_ERROR);
+  const std::filesystem::path file = CacheSystem::ToPath(PurchasePipeline::BillingPath);
+  const std::string damaged = Files::Read(file).value().substr(0, 40);
+  Files::Write(file, damaged);
+
+  // The next start cannot report it, and its next failed report saves the queue again.
+  Relaunch();
+  server.AddFault({.path = REPORT, .cutsRequest = true});
+  EXPECT_EQ(Buy(), UPDATE_ERROR);
+  EXPECT_EQ(KeptReceipts(), 1u);
+  int copies = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    copies += Files::Read(entry.path()) == damaged;
+  }
+  EXPECT_EQ(copies, 1);
 }
 
 TEST_F(PurchasePipelineTest, APaymentThatNobodyAwaitsIsConfirmedFirstEvenAfterARelaunch) {
