@@ -1,3 +1,7 @@
+#include <functional>
+
+#include "platform/CacheSystem.h"
+#include "player/UserDataManager.h"
 #include "tests/battle/BattleFixture.h"
 #include "tests/support/MasterRows.h"
 
@@ -109,6 +113,33 @@ TEST_F(BattleTurnsTest, ASavedBattleComesBackWholeButOnlyForItsOwnStep) {
   EXPECT_EQ(Json(battle), saved);
   ++battle._stepID;
   EXPECT_FALSE(model.BattleDataLoad());
+}
+
+TEST_F(BattleTurnsTest, ASavedBattleThatDoesNotHoldTogetherIsNotResumed) {
+  Fight(9004);
+  ++battle._turnCount;
+  model.TurnReset(false);
+  const Json saved = battle;
+  const std::function<void(Json&)> damages[] = {
+      [](Json& json) { json["_turnSet"].push_back(9); },
+      [](Json& json) { json["_battleAll"].push_back(14); },
+      [](Json& json) { json["_htDeadMan"].push_back(Json::array({9, true})); },
+      [](Json& json) { json["_htChara"][0]["_enemy"] = json["_htChara"].back()["_enemy"]; },
+      [](Json& json) { json["_htChara"].back()["_enemy"] = nullptr; },
+      [](Json& json) { json["_htChara"].push_back(json["_htChara"][0]); },
+      [](Json& json) { json["_htChara"][0]["ID"] = 11; },
+  };
+  for (const auto& damage : damages) {
+    Json damaged = saved;
+    damage(damaged);
+    CacheSystem::Save(UserDataManager::BattleFileName, damaged);
+    model.SetUp();
+    const Json fresh = battle;
+    EXPECT_FALSE(model.BattleDataLoad()) << damaged.dump();
+    EXPECT_EQ(Json(battle), fresh);
+  }
+  CacheSystem::Save(UserDataManager::BattleFileName, saved);
+  EXPECT_TRUE(model.BattleDataLoad());
 }
 
 TEST_F(BattleTurnsTest, AGuestTakesAPlaceWithoutDisturbingTheOthers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "battle/rules/BattleID.h"
 #include "player/StoredForm.h"
 #include "player/UserDataManager.h"
 
@@ -19,6 +20,22 @@ CombatantPtr QuestBattleData::FindMember(int characterID, bool isGuest) const {
     return member && member->CHARACTER_ID == characterID && member->IS_GUEST == isGuest;
   });
   return found == _htChara.end() ? nullptr : *found;
+}
+
+bool QuestBattleData::IsWhole() const {
+  std::vector<int> ids;
+  for (const CombatantPtr& combatant : _htChara) {
+    const int id = combatant->ID;
+    const bool isEnemy = BattleID::IsEnemy(id);
+    if (combatant->_player.has_value() == combatant->_enemy.has_value() || combatant->_enemy.has_value() != isEnemy ||
+        id < 1 || id >= BattleID::FIRST_ENEMY + BattleID::MAX_BATTLE_ENEMY || std::ranges::find(ids, id) != ids.end()) {
+      return false;
+    }
+    ids.push_back(id);
+  }
+  const auto isKnown = [&](int id) { return std::ranges::find(ids, id) != ids.end(); };
+  return std::ranges::all_of(_turnSet, isKnown) && std::ranges::all_of(_battleAll, isKnown) &&
+         std::ranges::all_of(_htDeadMan, [&](const auto& fall) { return isKnown(fall.first); });
 }
 
 void QuestBattleData::Reflection() const {

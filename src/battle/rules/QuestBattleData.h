@@ -33,6 +33,9 @@ struct QuestBattleData final : Combatants {
   CombatantPtr FindMember(int characterID, bool isGuest) const;
   /// Writes the party's HP, places and ailments, and the item stock, back into the quest in progress.
   void Reflection() const;
+  /// Whether a record read back from the resume file holds together: each combatant is one party member or one enemy
+  /// of the group, and the turn order, the front and the falls name only those who are in the battle.
+  bool IsWhole() const;
 
   Roster _htChara;                   ///< In order of entry, which settles ties in the turn order.
   OrderedMap<int, bool> _htDeadMan;  ///< Whose fall has been reported.

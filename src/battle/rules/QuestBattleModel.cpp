@@ -156,6 +156,12 @@ void QuestBattleModel::BattleDataSave() const { CacheSystem::Save(UserDataManage
 bool QuestBattleModel::BattleDataLoad() {
   auto saved = CacheSystem::Load<QuestBattleData>(UserDataManager::BattleFileName);
   if (!saved || saved->_questID != _battleData._questID || saved->_stepID != _battleData._stepID) return false;
+  // A file that reads but does not hold together is as damaged as one that does not read, and the battle goes on from
+  // its fresh state in both cases.
+  if (!saved->IsWhole()) {
+    LogError("the battle to resume is damaged");
+    return false;
+  }
   _battleData = std::move(*saved);
   return true;
 }
