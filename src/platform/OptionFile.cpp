@@ -1,6 +1,8 @@
 #include "platform/OptionFile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -15,7 +17,9 @@ void Read(std::string_view text, bool& value) {
 }
 void Read(std::string_view text, int& value) { value = Strings::TryParseInt(text).value_or(value); }
 void Read(std::string_view text, float& value) {
-  value = static_cast<float>(Strings::TryParseDouble(text).value_or(value));
+  // A number beyond a float's range has no float to become.
+  const auto number = Strings::TryParseDouble(text);
+  if (number && std::abs(*number) <= std::numeric_limits<float>::max()) value = static_cast<float>(*number);
 }
 
 std::string ToText(bool value) { return value ? "True" : "False"; }

@@ -74,6 +74,10 @@ TEST_F(SoundTest, OptionsAreKeptAsLinesAndABadLineChangesNothing) {
   EXPECT_TRUE(!assets.is_bgm && !assets.is_se && assets.is_voice);
   EXPECT_EQ(assets.volume_se, 0.5f);
   EXPECT_EQ(assets.graphic_setting, 2);
+
+  Files::Write(OptionsFile(), "volume_se:1e300\nvolume_voice:-1e39\nvolume_bgm:nan");
+  assets.OptionLoad();
+  EXPECT_EQ(std::tuple(assets.volume_se, assets.volume_voice, assets.volume_bgm), std::tuple(0.5f, 0.35f, 1.0f));
 }
 
 }  // namespace
