@@ -24,6 +24,7 @@
 #include "sandbox/server/Server.h"
 #include "tools/drive/LoopbackTransport.h"
 #include "tools/drive/LoopbackWebSockets.h"
+#include "tools/drive/NginxPeer.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/SystemLibraries.h"
@@ -70,7 +71,15 @@ Session::Session(Options options) : _options(std::move(options)), _scratch(MakeS
 
 Session::~Session() {
   Kill();
+  _files.reset();
   Files::Remove(_scratch);
+}
+
+void Session::ServeFilesFromNginx(std::string certificateName) {
+  if (_server) throw Failure("the file server must be chosen before the launch and before any sandbox step");
+  _files = std::make_unique<NginxPeer>(
+      NginxPeer::Options{.root = Files::InstallFolder() / "content", .certificateName = std::move(certificateName)});
+  _options.usesSockets = true;
 }
 
 void Session::ChooseAccount(std::string account) {
@@ -89,6 +98,7 @@ Sandbox::Server& Session::Server() {
   if (_options.usesSockets) {
     auto loopback = std::make_unique<LoopbackTransport>(*_server);
     _port = loopback->Port();
+    if (_files) loopback->TrustOnly(_files->Authority());
     _sockets = std::make_unique<LoopbackWebSockets>(*loopback);
     _transport = std::move(loopback);
   } else {
@@ -113,7 +123,14 @@ void Session::Launch(bool entersTitle) {
   if (IsRunning()) throw Failure("the game is running already");
   Phone();
   const Sandbox::Server& server = Server();
-  _game = std::make_unique<Game>(Game::Setup{.settings = server.ClientSettings(_port),
+  Settings settings = server.ClientSettings(_port);
+  if (_files) {
+    // Packages over plain HTTP/1.1, in chunks; the rest over HTTPS and HTTP/2.
+    settings.masterRel = _files->HttpsBase() + "master/";
+    settings.imageRel = _files->HttpsBase() + "image/";
+    settings.dataRel = _files->HttpBase() + "data/";
+  }
+  _game = std::make_unique<Game>(Game::Setup{.settings = settings,
                                              .transport = *_transport,
                                              .sockets = *_sockets,
                                              .seed = _options.seed,

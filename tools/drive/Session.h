@@ -23,6 +23,10 @@ class Server;
 }  // namespace VL
 
 namespace VL::Drive {
+class NginxPeer;
+}
+
+namespace VL::Drive {
 
 struct Options {
   /// Where screenshots go.
@@ -59,6 +63,9 @@ class Session {
 
   /// Only before the sandbox is first used.
   void ChooseAccount(std::string account);
+  /// Only before the sandbox is first used: the lists, tables, packages and banners come from a stock web server over
+  /// loopback, with a certificate made out to this name, and everything goes through real sockets.
+  void ServeFilesFromNginx(std::string certificateName);
   Sandbox::Server& Server();
   /// For each path, how far into the sandbox's log the `request` condition has looked.
   std::map<std::string, size_t> requestsSeen;
@@ -96,6 +103,7 @@ class Session {
   std::string _account = "new";
   std::string _deviceName = "first";
   int _port = 8080;
+  std::unique_ptr<NginxPeer> _files;
   std::unique_ptr<Sandbox::Server> _server;
   std::unique_ptr<HttpTransport> _transport;
   std::unique_ptr<WebSocketTransport> _sockets;

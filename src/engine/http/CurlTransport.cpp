@@ -22,8 +22,13 @@ bool IsChunked(const HttpHeaders& headers) {
 /// The libcurl side of one transfer.
 class CurlTransport::Job {
  public:
-  Job(CURLM* multi, const std::shared_ptr<HttpTransfer>& transfer) : _multi(multi), _transfer(transfer) {
+  Job(CURLM* multi, const std::shared_ptr<HttpTransfer>& transfer, const std::string& authorityFile)
+      : _multi(multi), _transfer(transfer) {
     const HttpRequest& request = transfer->Request();
+    if (!authorityFile.empty()) {
+      curl_easy_setopt(_easy, CURLOPT_CAINFO, authorityFile.c_str());
+      curl_easy_setopt(_easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
@@ -129,7 +134,7 @@ CurlTransport::~CurlTransport() {
 }
 
 void CurlTransport::Begin(const std::shared_ptr<HttpTransfer>& transfer) {
-  _jobs.push_back(std::make_unique<Job>(_multi, transfer));
+  _jobs.push_back(std::make_unique<Job>(_multi, transfer, _authorityFile));
 }
 
 void CurlTransport::Update() {

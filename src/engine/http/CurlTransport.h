@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/http/HttpTransport.h"
@@ -22,11 +23,15 @@ class CurlTransport : public HttpTransport {
   bool IsBusy() const { return !_jobs.empty(); }
   /// Blocks until a socket has news or the time is up, for a caller whose frames take no real time.
   void WaitForActivity(int milliseconds);
+  /// Trusts only the authorities in this file from now on, in place of the system's: for a test that runs a server of
+  /// its own. The game never calls it.
+  void TrustOnly(std::string authorityFile) { _authorityFile = std::move(authorityFile); }
 
  private:
   class Job;
 
   void* _multi;
+  std::string _authorityFile;
   std::vector<std::unique_ptr<Job>> _jobs;
 };
 

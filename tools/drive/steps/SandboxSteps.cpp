@@ -128,6 +128,12 @@ Condition AccountHolds(Session& session, Words& words) {
 
 const RegisterSteps STEPS{
     {"account", [](Session& session, Words& words) { session.ChooseAccount(words.Text("an account's name")); }},
+    {"files",
+     [](Session& session, Words& words) {
+       words.Expect("from");
+       words.Expect("nginx");
+       session.ServeFilesFromNginx(words.Accept("for") ? words.Text("the certificate's name") : "127.0.0.1");
+     }},
     {"sandbox", RunSandboxStep},
 };
 

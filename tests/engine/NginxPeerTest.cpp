@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "base/Files.h"
+#include "engine/http/CurlTransport.h"
+#include "tools/drive/NginxPeer.h"
+
+namespace VL {
+namespace {
+
+using Drive::NginxPeer;
+
+constexpr char TABLE[] = "master/m_item.db";
+constexpr char PACKAGE[] = "data/1.0.0/Android/bgm_7.zip";
+
+std::string Published(const std::string& path) {
+  return Files::Read(Files::InstallFolder() / "content" / path).value();
+}
+
+// The client's transport against a stock web server that serves the published content.
+class NginxPeerTest : public testing::Test {
+ protected:
+  explicit NginxPeerTest(std::string certificateName = "127.0.0.1")
+      : peer({.root = Files::InstallFolder() / "content", .certificateName = std::move(certificateName)}) {
+    transport.TrustOnly(peer.Authority());
+  }
+
+  std::shared_ptr<HttpTransfer> Get(const std::string& url) {
+    auto transfer = std::make_shared<HttpTransfer>(HttpRequest{.url = url});
+    transport.Begin(transfer);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!transfer->IsDone() && std::chrono::steady_clock::now() < deadline) {
+      transport.Update();
+      transport.WaitForActivity(20);
+    }
+    EXPECT_TRUE(transfer->IsDone()) << url << "\n" << peer.ErrorLog();
+    return transfer;
+  }
+
+  NginxPeer peer;
+  CurlTransport transport;
+};
+
+class WrongNameTest : public NginxPeerTest {
+ protected:
+  WrongNameTest() : NginxPeerTest("files.example") {}
+};
+
+TEST_F(NginxPeerTest, FilesArriveWholeWithALengthOrInChunks) {
+  const auto table = Get(peer.HttpsBase() + TABLE);
+  EXPECT_FALSE(table->HasError()) << table->Error();
+  EXPECT_EQ(table->Response().body, Published(TABLE));
+
+  // A body in chunks names no length, and its last chunk still shows where it ends.
+  const auto package = Get(peer.HttpBase() + PACKAGE);
+  EXPECT_FALSE(package->HasError()) << package->Error();
+  EXPECT_FALSE(package->AnnouncedSize());
+  EXPECT_TRUE(package->HasKnownEnd());
+  EXPECT_EQ(package->Response().body, Published(PACKAGE));
+}
+
+TEST_F(NginxPeerTest, ARedirectMayNotLeaveHttps) {
+  const auto across = Get(peer.HttpsBase() + "across/" + TABLE);
+  EXPECT_FALSE(across->HasError()) << across->Error();
+  EXPECT_EQ(across->Response().body, Published(TABLE));
+
+  const auto down = Get(peer.HttpsBase() + "down/" + TABLE);
+  EXPECT_TRUE(down->HasError());
+  EXPECT_TRUE(down->Response().body.empty());
+  EXPECT_EQ(down->Response().status, 302);
+}
+
+TEST_F(WrongNameTest, ACertificateForAnotherNameIsRefused) {
+  const auto table = Get(peer.HttpsBase() + TABLE);
+  EXPECT_TRUE(table->HasError());
+  EXPECT_TRUE(table->WasCertificateRefused()) << table->Error();
+}
+
+TEST(NginxPeer, ItsAuthorityIsTrustedOnlyWhereTheTestSaysSo) {
+  NginxPeer peer({.root = Files::InstallFolder() / "content"});
+  CurlTransport transport;
+  auto transfer = std::make_shared<HttpTransfer>(HttpRequest{.url = peer.HttpsBase() + TABLE});
+  transport.Begin(transfer);
+  while (!transfer->IsDone()) {
+    transport.Update();
+    transport.WaitForActivity(20);
+  }
+  EXPECT_TRUE(transfer->WasCertificateRefused()) << transfer->Error();
+}
+
+}  // namespace
+}  // namespace VL
