@@ -3,6 +3,8 @@
 #include "base/Strings.h"
 #include "engine/Ui.h"
 #include "engine/input/Button.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchArea.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Stage.h"
 
@@ -52,7 +54,11 @@ void PartsInput::OpenBar() {
   _input->onEndEdit.Add(this, &PartsInput::Complete);
   _input->onCancel.Add(this, &PartsInput::SetAside);
   const auto button = [this](std::string_view id) { return _bar->Find(id)->GetComponent<Button>(); };
-  button("inputCover")->OnClick(_input, &InputField::Deactivate);
+  // A touch beside the bar ends the edit and goes on to what it touched, so that one tap moves to another field.
+  _bar->Find("inputCover")->GetComponent<TouchArea>()->onDown.Add(this, [this](const PointerEvent& event) {
+    _input->Deactivate();
+    Input::Inst().Press(event.position);
+  });
   button("inputDone")->OnClick(_input, &InputField::Deactivate);
   button("inputCancel")->OnClick(_input, &InputField::Cancel);
 }
