@@ -33,6 +33,20 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
+bool IsBlank(std::string_view text) {
+  constexpr std::string_view WIDE_SPACE = "\u3000";
+  while (!text.empty()) {
+    if (text.starts_with(WIDE_SPACE)) {
+      text.remove_prefix(WIDE_SPACE.size());
+    } else if (Trim(text.substr(0, 1)).empty()) {
+      text.remove_prefix(1);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> items;
   for (std::size_t at; !separator.empty() && (at = text.find(separator)) != std::string_view::npos;) {

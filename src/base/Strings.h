@@ -12,6 +12,8 @@
 namespace VL::Strings {
 
 std::string_view Trim(std::string_view text);
+/// Nothing but spaces, narrow or wide, tabs and line breaks: what a server takes for no text at all.
+bool IsBlank(std::string_view text);
 // Keeps empty items: "a,,b" has three, and "" has one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string Join(const std::vector<std::string>& items, std::string_view separator);

@@ -72,7 +72,7 @@ void PopupNameEdit::Init(std::string_view windowName, std::string_view message, 
 void PopupNameEdit::OnEntered(const std::string& text) {
   const std::string name = Strings::Replace(text, "\n", "");
   // The servers refuse a name that is nothing but spaces, so it counts as none: an OK would only lead to that refusal.
-  const bool isBlank = Strings::Replace(Strings::Replace(name, " ", ""), "\u3000", "").empty();
+  const bool isBlank = Strings::IsBlank(name);
   _name->SetText(isBlank ? _defaultName : name);
   UpdateText(!isBlank);
 }

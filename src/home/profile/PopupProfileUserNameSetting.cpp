@@ -1,5 +1,6 @@
 #include "home/profile/PopupProfileUserNameSetting.h"
 
+#include "base/Strings.h"
 #include "engine/Ui.h"
 #include "home/profile/PartsProfileField.h"
 #include "net/APIManager.h"
@@ -28,7 +29,8 @@ void PopupProfileUserNameSetting::Init(ProfileRecord profile, Action<> updateAct
 }
 
 void PopupProfileUserNameSetting::UpdateOkButton() {
-  _okButton->SetInteractable(!_userNameBase->Value().empty() && !_messageBase->Value().empty());
+  // The servers refuse a name of nothing but spaces.
+  _okButton->SetInteractable(!Strings::IsBlank(_userNameBase->Value()) && !_messageBase->Value().empty());
 }
 
 void PopupProfileUserNameSetting::Save() {
