@@ -75,6 +75,7 @@ void PartsBattleSkillButton::Bind(Binder& children) {
   children(_skillTypeBase, "skillTypeBase")(_skillTypeIcon, "skillTypeIcon")(_skillIcon, "skillIcon");
   children(_skillNameText, "skillNameText")(_skillStText, "skillStText")(_selectNoIcon, "selectNoIcon");
   children(_selectSkillEnemyBase, "selectSkillEnemyBase")(_selectSkillPlayerBase, "selectSkillPlayerBase");
+  _nameWidth = _skillNameText->GetNode().Width();
 }
 
 void PartsBattleSkillButton::Init(int touchCount, int skillID, int skillLv, float stRate, Action<> onClick,
@@ -112,6 +113,7 @@ void PartsBattleSkillButton::SetSelectNo(bool isDynamisMode, int selectNo, const
   ShowLoneTarget(isDynamisMode ? *badge->Find("SelectSkillTargetMask") : *_selectSkillEnemyBase, targets, Side::Enemy);
   ShowLoneTarget(*_selectSkillPlayerBase, targets, Side::Player);
   if (!isDynamisMode || !IsSelectOk()) SetMaskEnable(true);
+  FitName();
 }
 
 void PartsBattleSkillButton::RemoveSelectNo() {
@@ -120,6 +122,22 @@ void PartsBattleSkillButton::RemoveSelectNo() {
   SetMaskEnable(false);
   _selectSkillEnemyBase->SetActive(false);
   _selectSkillPlayerBase->SetActive(false);
+  FitName();
+}
+
+void PartsBattleSkillButton::FitName() {
+  // The marks stand in a row at the button's right end, as the template places and spaces them.
+  constexpr float MARK_SPACING = 4;
+  constexpr float GAP = 6;
+  const Node& marks = *_selectSkillEnemyBase->Parent();
+  float marksWidth = 0;
+  for (const Node& mark : marks.Children()) {
+    if (mark.IsActive()) marksWidth += mark.Width() + (marksWidth > 0 ? MARK_SPACING : 0);
+  }
+  Node& name = _skillNameText->GetNode();
+  const float marksLeft = GetNode().Width() + marks.Position().x - marksWidth;
+  const float room = marksWidth > 0 ? marksLeft - GAP - name.Position().x : _nameWidth;
+  name.SetWidth(std::clamp(room, 0.0f, _nameWidth));
 }
 
 void PartsBattleSkillButton::SetMaskEnable(bool isShown) {

@@ -44,12 +44,15 @@ class PartsBattleSkillButton : public PartsBase {
 
  private:
   void Bind(Binder& children) override;
+  /// Narrows the name to what the marks of the picks leave of its line, so that it never runs under them.
+  void FitName();
 
   Ref<EffectButton> _buttonObj;
   Ref<Image> _selectButtonBase;
   Ref<Image> _skillTypeBase;
   Ref<Image> _skillTypeIcon;
   Ref<Text> _skillNameText;
+  float _nameWidth = 0;
   Ref<Text> _skillStText;
   std::array<Ref<Node>, 3> _skillIcon;
   Ref<Node> _selectNoIcon;

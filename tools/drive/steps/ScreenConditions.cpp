@@ -103,6 +103,7 @@ Json Label(const Node& node) {
 
 Json Picture(const Node& node) { return SpriteOf(node); }
 Json Left(const Node& node) { return std::lround(node.WorldRect().x); }
+Json Right(const Node& node) { return std::lround(node.WorldRect().Max().x); }
 Json Top(const Node& node) { return std::lround(FlipY(node.WorldRect().Max()).y); }
 
 bool IsIdle() { return APIManager::Inst().IsIdle() && !(MVPManager::Exists() && MVPManager::Inst().IsChanging()); }
@@ -120,6 +121,7 @@ const RegisterConditions CONDITIONS{
     {"label", Compare<Label>},
     {"sprite", Compare<Picture>},
     {"left", Compare<Left>},
+    {"right", Compare<Right>},
     {"top", Compare<Top>},
 };
 
