@@ -120,14 +120,24 @@ void MypagePresenter::SavePopup() {
 }
 
 void MypagePresenter::ActivePopup() {
+  std::vector<Ref<Node>> others;
+  PopupProfile* profile = nullptr;
   for (const Ref<Node>& popup : _model.savePopup) {
     if (!popup) continue;
-    if (auto* profile = popup->GetComponent<PopupProfile>()) {
-      profile->Reopen();
+    if (auto* found = popup->GetComponent<PopupProfile>()) {
+      profile = found;
     } else {
-      popup->SetActive(true);
+      others.push_back(popup);
     }
   }
+  const auto showOthers = [others] {
+    for (const Ref<Node>& popup : others) {
+      if (popup) popup->SetActive(true);
+    }
+  };
+  // The popups that lay under the profile come back with it, not alone while its details are fetched.
+  if (!profile) return showOthers();
+  profile->Reopen({this, showOthers});
 }
 
 }  // namespace VL

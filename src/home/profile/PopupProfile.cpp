@@ -38,10 +38,11 @@ void PopupProfile::Open(int userID, Action<> onEnd) {
   });
 }
 
-void PopupProfile::Reopen() {
-  APIManager::Inst().SendUserTopApi(_userID).Then(this, [this](const Json& reply) {
+void PopupProfile::Reopen(Action<> reopened) {
+  APIManager::Inst().SendUserTopApi(_userID).Then(this, [this, reopened](const Json& reply) {
     Init(_userID, API::EventUserTop(reply), {});
     CallOpenPopup();
+    if (reopened) reopened();
   });
 }
 

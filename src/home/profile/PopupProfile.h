@@ -18,8 +18,8 @@ class PopupProfile : public PopupBaseFullScreen {
 
   /// A `userID` below 1 is the player's own. Leaving destroys the popup, and then `onEnd` runs.
   void Init(int userID, API::EventUserTop eventUserTop, Action<> onEnd);
-  /// Fetches the same profile anew and shows the popup again.
-  void Reopen();
+  /// Fetches the same profile anew and shows the popup again; then runs `reopened`.
+  void Reopen(Action<> reopened = {});
 
  private:
   void Bind(Binder& children) override;
