@@ -60,7 +60,7 @@ void PartsBalloon::SetMainColor(bool isMain) {
   const Color color = isMain ? Color::WHITE : DARK_COLOR;
   for (const Ref<Image>& part : {_balloonImage, _balloonLeft, _balloonRight}) part->SetColor(color);
   // The balloons are dark, so it is the words that show which line is past.
-  _balloonText->GetNode().SetAlpha(isMain ? 1 : 0.6f);
+  _balloonText->GetNode().SetAlpha(isMain ? 1 : 0.85f);
   EndAnim();
   _coAnim = StartTask(Animate(isMain));
 }
