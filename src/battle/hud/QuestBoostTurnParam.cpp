@@ -86,6 +86,8 @@ void QuestBoostTurnParam::PlaceIcons(float turnedBy) {
   }
 }
 
+void QuestBoostTurnParam::ShowTurn(const std::string& turnNoText) { _turnNoText->SetText(turnNoText); }
+
 void QuestBoostTurnParam::SetTurn(const std::string& turnNoText) {
   AssetManager::Inst().LoadPlaySE(AssetPaths::SE_BATTLE_BOOST_TURN_CHANGE);
   const bool changesOnlyUnits =

@@ -20,6 +20,8 @@ class QuestBoostTurnParam : public Component {
 
   /// Sets the icons out as they stand before the dial turns.
   void Init(std::span<const Boost> boostData);
+  /// Shows a turn number at once: a dial that is set up for another battle must not keep the last one's.
+  void ShowTurn(const std::string& turnNoText);
   void SetTurn(const std::string& turnNoText);
   /// Turns the dial by one place, and then names the new turn's boost.
   void Rotation(const Boost& boostData);

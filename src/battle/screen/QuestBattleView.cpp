@@ -65,7 +65,10 @@ void QuestBattleView::InitUI(QuestBattleModel& model, bool reload) {
   SetEnemySkillName("");
   _attackerCircle->SetActive(false);
   _skillDetail->SetActive(false);
-  if (!reload) _questBoostTurn->Init(model._battleData._boostTurnData);
+  if (!reload) {
+    _questBoostTurn->Init(model._battleData._boostTurnData);
+    _questBoostTurn->ShowTurn(std::to_string(model._battleData._turnCount));
+  }
   _questBattleCharaSelect->Init({&model, &QuestBattleModel::MemberSort}, model.GetMemberCharacter(),
                                 model.GetSubCharacter());
   InitCommandBar();
