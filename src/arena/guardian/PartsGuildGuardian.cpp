@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "arena/guardian/PopupSkillInformationGuardian.h"
 #include "assets/AssetPaths.h"
 #include "base/Log.h"
@@ -124,8 +126,9 @@ void PartsGuildGuardian::OpenSkills() {
 void PartsGuildGuardian::ScrollDetailRect(bool isLeft) {
   const int pages = _detailRect->GetPageMax();
   if (pages == 0) return;
-  const int page = _detailRect->GetPageNow() + (isLeft ? -1 : 1);
-  _detailRect->SetPageIndex((page % pages + pages) % pages, true);
+  // A push past the first or the last page settles back on it.
+  const int page = std::clamp(_detailRect->GetPageNow() + (isLeft ? -1 : 1), 0, pages - 1);
+  _detailRect->SetPageIndex(page, true);
 }
 
 void PartsGuildGuardian::Finish() {
