@@ -88,6 +88,8 @@ std::vector<std::string> NewKey(const fs::path& key) {
 
 NginxPeer::NginxPeer(Options options)
     : _folder(MakeFolder()), _httpsPort(FreeLoopbackPort()), _httpPort(FreeLoopbackPort()) {
+  // A port that was just let go may be handed out again at once.
+  while (_httpPort == _httpsPort) _httpPort = FreeLoopbackPort();
   try {
     MakeCertificates(options.certificateName);
     WriteConfiguration(options.root);
