@@ -1,5 +1,6 @@
 #include "engine/input/Button.h"
 #include "engine/input/ScrollView.h"
+#include "engine/input/TouchArea.h"
 #include "tests/support/TouchFixture.h"
 
 namespace VL {
@@ -33,6 +34,20 @@ TEST_F(InputTest, APressAndReleaseWithinOneFrameIsATouchOfThatFrameAlone) {
   EXPECT_TRUE(Input::Inst().IsTouchBegan());
   Step();
   EXPECT_FALSE(Input::Inst().IsTouchBegan());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputTest, ACoverThatStepsAsideHandsItsTouchOnEvenWithinOneFrame) {
+  int clicks = 0;
+  Build<Button>(R"(<node component="Button" size="100"/>)").OnClick(Unowned([&] { ++clicks; }));
+  auto& cover = Build<TouchArea>(R"(<touch fill="0"/>)");
+  cover.onDown.Add(Unowned([&](const PointerEvent&) {
+    cover.GetNode().SetActive(false);
+    Input::Inst().PassOn();
+  }));
+  Input::Inst().Press(Engine::CANVAS_SIZE / 2);
+  Input::Inst().Release(Engine::CANVAS_SIZE / 2);
+  Step();
   EXPECT_EQ(clicks, 1);
 }
 

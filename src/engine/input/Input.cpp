@@ -80,7 +80,14 @@ void Input::Dispatch() {
   if (_isTouching && ++_framesAtRest >= FRAMES_UNTIL_REST) _event.delta = {};
   for (const Report& report : std::exchange(_queue, {})) {
     switch (report.kind) {
-      case Kind::Press: BeginTouch(report.position); break;
+      case Kind::Press:
+        BeginTouch(report.position);
+        if (std::exchange(_isPassedOn, false)) {
+          // The first receiver hears nothing more of this touch.
+          _isTouching = false;
+          BeginTouch(report.position);
+        }
+        break;
       case Kind::Move: MoveTouch(report.position); break;
       case Kind::Release:
         MoveTouch(report.position);

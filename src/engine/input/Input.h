@@ -24,6 +24,10 @@ class Input : public Service {
   void Release(Vec2 position) { _queue.push_back({.kind = Kind::Release, .position = position}); }
   void Wheel(Vec2 position, Vec2 notches) { _queue.push_back({Kind::Wheel, position, notches}); }
 
+  /// Hands the touch that is beginning to whatever lies under its first receiver, once that has stepped aside: a cover
+  /// that gives way to a touch then does not swallow it. For a handler's `OnPointerDown`.
+  void PassOn() { _isPassedOn = true; }
+
   /// A touch began in this frame, whatever it hit.
   bool IsTouchBegan() const { return _hasBegun; }
   bool IsTouchEnded() const { return _hasEnded; }
@@ -63,6 +67,7 @@ class Input : public Service {
   bool _isTouching = false;
   bool _hasBegun = false;
   bool _hasEnded = false;
+  bool _isPassedOn = false;
 };
 
 }  // namespace VL

@@ -55,9 +55,9 @@ void PartsInput::OpenBar() {
   _input->onCancel.Add(this, &PartsInput::SetAside);
   const auto button = [this](std::string_view id) { return _bar->Find(id)->GetComponent<Button>(); };
   // A touch beside the bar ends the edit and goes on to what it touched, so that one tap moves to another field.
-  _bar->Find("inputCover")->GetComponent<TouchArea>()->onDown.Add(this, [this](const PointerEvent& event) {
+  _bar->Find("inputCover")->GetComponent<TouchArea>()->onDown.Add(this, [this](const PointerEvent&) {
     _input->Deactivate();
-    Input::Inst().Press(event.position);
+    Input::Inst().PassOn();
   });
   button("inputDone")->OnClick(_input, &InputField::Deactivate);
   button("inputCancel")->OnClick(_input, &InputField::Cancel);
