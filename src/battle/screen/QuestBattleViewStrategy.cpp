@@ -48,6 +48,9 @@ void QuestBattleView::TogglePartyCommand() {
   IsPartyCommandEnable = !IsPartyCommandEnable;
   Remember(PARTY_COMMAND_KEY, IsPartyCommandEnable);
   UpdatePartyCommandEnable();
+  // Switched off while the party command waits, the turn goes on as if "たたかう" had been tapped: otherwise the phase
+  // that the player has just turned off would hold the turn until then.
+  if (!IsPartyCommandEnable) _command->Auto();
 }
 
 void QuestBattleView::UpdatePartyCommandEnable() {
