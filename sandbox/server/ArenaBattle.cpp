@@ -112,14 +112,25 @@ Json SkillEntry(const Call& call, int skillID, int characterID, const char* lear
 
 }  // namespace
 
-ArenaBattle::ArenaBattle(Call& call) : _call(call), _state(call.account["arena_battle"]) {
+namespace {
+
+ArenaWorld::Battle CurrentOrRefuse(const Call& call) {
   const auto battle = ArenaWorld::CurrentBattle(call);
   if (!battle) Refuse("参加できるバトルがありません。");
+  return *battle;
+}
+
+}  // namespace
+
+ArenaBattle::ArenaBattle(Call& call) : ArenaBattle(call, CurrentOrRefuse(call)) {}
+
+ArenaBattle::ArenaBattle(Call& call, const ArenaWorld::Battle& battle)
+    : _call(call), _state(call.account["arena_battle"]) {
   _ownGuildID = GuildWorld::Own(call).value("id", 0);
-  _rivalGuildID = battle->rivalID;
-  _begin = battle->begin;
-  _end = battle->end;
-  if (!_state.is_object() || _state.value("match_id", 0) != battle->matchID) Build(battle->matchID);
+  _rivalGuildID = battle.rivalID;
+  _begin = battle.begin;
+  _end = battle.end;
+  if (!_state.is_object() || _state.value("match_id", 0) != battle.matchID) Build(battle.matchID);
 }
 
 DateTime ArenaBattle::RoundBegin(int round) const {

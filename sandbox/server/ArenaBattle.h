@@ -7,6 +7,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "sandbox/server/ArenaWorld.h"
 #include "sandbox/server/Call.h"
 
 namespace VL::Sandbox {
@@ -39,6 +40,8 @@ class ArenaBattle {
 
   /// Refuses when the player's guild has no battle under way or coming.
   explicit ArenaBattle(Call& call);
+  /// That battle of the player's guild, made anew when the account holds another.
+  ArenaBattle(Call& call, const ArenaWorld::Battle& battle);
 
   /// The answer to joining and to asking for the battle field: the player's state, units and the whole field.
   Json Answer();

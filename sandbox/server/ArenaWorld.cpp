@@ -82,6 +82,20 @@ Json HistoryEntry(const Json& battleField, int ownID) {
           {"date", battleField.at("battle_begin_at")}, {"details", std::move(details)}};
 }
 
+/// What a battle pays for taking part: the first step of the reward ladder of the period under way, so that every
+/// battle brings the player nearer to a reward.
+int BattlePoints(const Call& call) {
+  int points = 0;
+  for (const Json& period : call.master.Rows("m_gvg_bp")) {
+    if (!call.IsOpen(period)) continue;
+    for (const Json& step : call.master.Where("m_gvg_bp_reward", "bp_id", period.at("id"))) {
+      const int need = step.value("need_point", 0);
+      if (need > 0 && (points == 0 || need < points)) points = need;
+    }
+  }
+  return points;
+}
+
 }  // namespace
 
 Json& State(Call& call) {
@@ -122,6 +136,27 @@ std::optional<Battle> CurrentBattle(const Call& call) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<Battle> LastEndedBattle(const Call& call) {
+  if (OwnGuildID(call) == 0) return std::nullopt;
+  std::optional<Battle> last;
+  for (const DateTime day : {call.now.Date().AddDays(-1), call.now.Date()}) {
+    for (const int entryID : Entries(call)) {
+      const auto window = WindowOn(call, entryID, day);
+      if (!window || window->second > call.now || (last && window->second <= last->end)) continue;
+      const int rival = RivalFor(call, entryID, day);
+      if (rival == 0) continue;
+      const int matchID = std::stoi(day.ToString("yyMMdd")) * 100 + entryID;
+      last = Battle{matchID, entryID, rival, window->first, window->second, TALLYING};
+    }
+  }
+  return last;
+}
+
+bool IsKept(const Call& call, int matchID) {
+  const Json& history = OwnGuild(call).value("records", Json::array());
+  return history.is_array() && FindRow(history, {{"match_id", matchID}}) != nullptr;
 }
 
 bool IsLocked(const Call& call) {
@@ -173,7 +208,9 @@ void KeepResult(Call& call, Json battleField) {
   const Json entry = HistoryEntry(battleField, guild.at("id"));
   history.insert(history.begin(), entry);
   // The history is not touched past here: a new key of the guild may move it.
-  if (entry.at("result") == "win") guild["total_win_count"] = guild.value("total_win_count", 0) + 1;
+  const bool isWin = entry.at("result") == "win";
+  if (isWin) guild["total_win_count"] = guild.value("total_win_count", 0) + 1;
+  AddBp(call, BattlePoints(call) * (isWin ? 2 : 1));
   for (const Json& shown : GuildWorld::BattleRecords(call, guild)) {
     if (shown.at("match_id") == matchID) State(call)["result_cache"] = shown;
   }

@@ -12,7 +12,8 @@
 // an entered window begins the guild is matched against another guild, and the battle runs from the window's begin to
 // its end; for ten minutes after it the results are tallied. All of it follows from the clock: nothing is scheduled.
 //
-// What the arena keeps of a player is under "arena" in the account: "bp" (battle points of the current period) and, for
+// What the arena keeps of a player is under "arena" in the account: "bp" (battle points of the current period),
+// "followed_since" (from when the guild's battles are kept) and, for
 // the guild it was written for ("guild_id"), "strategy_comment" and "result_cache" (the record of a finished battle,
 // shown once). The guild's record holds its guardians' order ("guardians") and, newest first, its finished battles
 // ("records").
@@ -43,6 +44,10 @@ Json& State(Call& call);
 std::vector<int> Entries(const Call& call);
 /// The matched battle that is coming, under way or being tallied; none between battles.
 std::optional<Battle> CurrentBattle(const Call& call);
+/// The guild's battle that ended last, today or yesterday; none before its first.
+std::optional<Battle> LastEndedBattle(const Call& call);
+/// Whether the guild's history holds that battle.
+bool IsKept(const Call& call, int matchID);
 /// While matched, the guild's entries and the members' roles stay as they are.
 bool IsLocked(const Call& call);
 
@@ -58,7 +63,9 @@ Json Guardians(const Call& call);
 /// Battle points, which the battles add to.
 void AddBp(Call& call, int points);
 /// Keeps a finished battle, from its battle field, in the guild's history and, in the form of "/guild_battle/record",
-/// for the next visit of the page. A battle is kept once. The field is taken as a copy: the account may grow meanwhile.
+/// for the next visit of the page, and pays the player its battle points: the first step of the period's reward
+/// ladder for taking part, twice that for a win. A battle is kept once. The field is taken as a copy: the account may
+/// grow meanwhile.
 void KeepResult(Call& call, Json battleField);
 
 }  // namespace VL::Sandbox::ArenaWorld

@@ -85,17 +85,27 @@ void AddRewards(Call& call) {
   call.reply["banners"] = std::move(banners);
 }
 
-/// A battle that the player joined and left goes on by the clock; once it is being tallied, it is played to its end,
-/// so that its record is kept.
-void FinishLeftBattle(Call& call) {
-  const auto battle = ArenaWorld::CurrentBattle(call);
-  if (!battle || battle->status != ArenaWorld::TALLYING) return;
+/// Every battle that the guild fought is kept, whether or not the player was on the field: once it has ended, the
+/// first visit of the page plays it to its end by the clock, which keeps its record and pays its battle points.
+void FinishGuildBattle(Call& call) {
+  // The sandbox follows the guild's battles from the player's first visit of the page, or from the player's joining
+  // one; those before are nobody's.
+  Json& state = ArenaWorld::State(call);
+  if (!state.contains("followed_since")) state["followed_since"] = call.now.ToString();
+  const DateTime since = DateTime::Parse(state.at("followed_since").get<std::string>());
+  const auto current = ArenaWorld::CurrentBattle(call);
+  // The account holds one battle at a time; one under way or coming is not to be replaced by the one before.
+  if (current && current->status != ArenaWorld::TALLYING) return;
+  const auto ended = ArenaWorld::LastEndedBattle(call);
+  if (!ended || ArenaWorld::IsKept(call, ended->matchID)) return;
   const Json& joined = std::as_const(call.account)["arena_battle"];
-  if (joined.is_object() && joined.value("match_id", 0) == battle->matchID) ArenaBattle(call).Advance();
+  const bool isJoined = joined.is_object() && joined.value("match_id", 0) == ended->matchID;
+  if (!isJoined && ended->end <= since) return;
+  ArenaBattle(call, *ended).Advance();
 }
 
 void Index(Call& call) {
-  FinishLeftBattle(call);
+  FinishGuildBattle(call);
   const Json guild = GuildWorld::Own(call);
   Json& state = ArenaWorld::State(call);
   const auto battle = ArenaWorld::CurrentBattle(call);
