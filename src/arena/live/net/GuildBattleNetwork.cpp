@@ -199,8 +199,10 @@ void GuildBattleNetwork::OnSocketIOFailed(GuildBattleNetwork&, const std::string
 
 void GuildBattleNetwork::OnSocketIOClosed(GuildBattleNetwork&) {
   LogError("OnSocketIOClosed");
-  if (!forceKeepConnection) return;
+  // The closed connection is let go either way: kept, it would swallow every later action without a word, where
+  // without one the next action asks the player to connect again.
   ReleaseSocket();
+  if (!forceKeepConnection) return;
   ConnectLoadBalancer();
 }
 
