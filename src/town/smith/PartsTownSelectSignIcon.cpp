@@ -87,6 +87,8 @@ void PartsTownSelectSignIcon::Init(const TownItemPtr& selectItemData, int defaul
                        Init(selectItemData, defaultSignID, picked, index, releaseSignNum, picked == defaultSignID,
                             chooseableItemSign, *_setValueParent, selectAction, updateAction, callExtendAction,
                             nowSetSignList);
+                       // The slot stays on screen, so its values go back to the overlay now, the new rune's with them.
+                       if (IsActiveInHierarchy()) StartTask(PlaceValues());
                      }},
                     nowSetSignList());
       details->CallOpenPopup();
