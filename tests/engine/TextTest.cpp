@@ -33,6 +33,8 @@ TEST_F(Texts, WrapByTheJapaneseRules) {
   for (const auto& [content, lines] : std::initializer_list<std::pair<const char*, const char*>>{
            {"あいうえおかき", "あいうえお|かき"},
            {"あいうえお。か", "あいうえ|お。か"},
+           {"あいうえおる。", "あいうえ|おる。"},
+           {"あいうえおかきくけこさ\nし", "あいうえお|かきくけ|こさ\n|し"},
            {"あいうえ「お」", "あいうえ|「お」"},
            {"あいうQUEST", "あいう|QUEST"},
            {"one two three", "one two |three"},

@@ -13,6 +13,8 @@ constexpr float ASCENT = 0.88f;
 constexpr float HALF_LEADING = (TextLayout::LINE_HEIGHT - 1) / 2;
 // A box that was sized to its text must hold it despite rounding.
 constexpr float TOLERANCE = 0.05f;
+// The fewest glyphs that a line keeps when it hands its last ones to the next.
+constexpr size_t MIN_SPARING_LINE = 3;
 
 constexpr std::u32string_view NEVER_FIRST =
     U"、。，．・：；？！ー～…‥々ゝゞヽヾ）］｝」』】〕〉》’”％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
@@ -87,7 +89,7 @@ void TextLayout::BreakLines(const TextFormat& format, float width) {
   const float limit =
       format.wrap && width > 0 ? width + format.letterSpacing + TOLERANCE : std::numeric_limits<float>::max();
   for (size_t first = 0; first < _glyphs.size(); first = _lines.back().endGlyph) {
-    AddLine(first, LineEnd(first, limit), format);
+    AddLine(first, KeepCompany(first, LineEnd(first, limit)), format);
   }
   if (_glyphs.empty() || _glyphs.back().code == U'\n') AddLine(_glyphs.size(), _glyphs.size(), format);
 }
@@ -104,6 +106,22 @@ size_t TextLayout::LineEnd(size_t first, float width) const {
     return i;
   }
   return _glyphs.size();
+}
+
+size_t TextLayout::KeepCompany(size_t first, size_t end) const {
+  if (end >= _glyphs.size() || _glyphs[end - 1].code == U'\n') return end;
+  // A closing mark or a space is no company: "る。" alone reads as a stray.
+  int letters = 0;
+  for (size_t i = end; i < _glyphs.size() && _glyphs[i].code != U'\n' && letters < 2; ++i) {
+    const char32_t code = _glyphs[i].code;
+    if (code != U' ' && NEVER_FIRST.find(code) == std::u32string_view::npos) ++letters;
+  }
+  if (letters != 1) return end;
+  // Only a line long enough to spare a character without looking short itself.
+  for (size_t earlier = end - 1; earlier >= first + MIN_SPARING_LINE; --earlier) {
+    if (MayBreakBetween(_glyphs[earlier - 1].code, _glyphs[earlier].code)) return earlier;
+  }
+  return end;
 }
 
 void TextLayout::AddLine(size_t first, size_t end, const TextFormat& format) {

@@ -76,6 +76,8 @@ class TextLayout {
   void Measure(const StyledText& text, const TextFormat& format, FontSet& fonts);
   void BreakLines(const TextFormat& format, float width);
   size_t LineEnd(size_t first, float width) const;
+  /// An earlier end for a wrapped line whose paragraph would otherwise close with one character alone on a line.
+  size_t KeepCompany(size_t first, size_t end) const;
   void AddLine(size_t first, size_t end, const TextFormat& format);
   bool Fits(const Rect& box) const;
   void Truncate(float height);
