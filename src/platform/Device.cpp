@@ -34,6 +34,11 @@ std::string Device::Model() const { return SystemName().machine; }
 
 std::string Device::OsRelease() const { return SystemName().release; }
 
+std::string Device::OsText() const {
+  const utsname name = SystemName();
+  return std::string(name.sysname) + " " + name.release;
+}
+
 void Device::OpenURL(const std::string& url) {
   if (std::ranges::none_of(LINK_SCHEMES, [&](std::string_view scheme) { return url.starts_with(scheme); })) return;
   _openedURLs.push_back(url);

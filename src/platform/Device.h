@@ -48,6 +48,8 @@ class Device : public Singleton<Device> {
   std::string AppVersion() const;
   std::string Model() const;
   std::string OsRelease() const;
+  /// The system's name and its release, as a person would read them.
+  std::string OsText() const;
   /// What draws the game; empty where nothing is drawn on a screen.
   virtual std::string GraphicsDeviceName() const { return {}; }
 

@@ -43,7 +43,7 @@ void PopupOtherSelectContactType::OpenMail(std::string_view subject, std::string
       "【 端末情報 】\r\n{}\r\n"
       "【 OSVerison 】\r\n{}\r\n"
       "【 機種名 】\r\n{}\r\n{}",
-      _userID, OSInfo::Inst().GetOs(), device.OsRelease(), device.Model(), form);
+      _userID, OSInfo::Inst().GetOs(), device.OsText(), device.Model(), form);
   device.OpenURL(fmt::format("mailto:{}?subject={}&body={}", Strings::EscapeUrl(Constants::GetSettings().supportMail),
                              Strings::EscapeUrl(subject), Strings::EscapeUrl(body)));
 }

@@ -119,8 +119,6 @@ void PopupProfile::ShowGuild() {
   const API::EventUserTop::Guild& guild = _profile->guild;
   _guildNameText->SetText(guild.name);
   _guildRankIcon->LoadSprite(AssetPaths::GetGuildRankIconPath(static_cast<EGuildRank>(guild.rank)));
-  // To the guild screen, 0 is the player's own guild, which is not where a stranger without one should lead.
-  _guildButton->SetInteractable(IsAdminUser() || guild.id != 0);
 }
 
 void PopupProfile::CopyID() {
