@@ -40,6 +40,12 @@ foreach(row ${SWEEP_ROWS})
   list(POP_FRONT row name)
   add_test(NAME sweep:${name} COMMAND solvantide-drive ${PROJECT_SOURCE_DIR}/tests/journeys/${name}.play
            --out ${CMAKE_BINARY_DIR}/shots-sweep/${name} --sweep ${row})
+  # The arena's journeys that also run through loopback meet their faults there too.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/tests/journeys/${name}.play sockets REGEX "^# also with --sockets")
+  if(sockets AND name MATCHES "^arena/")
+    add_test(NAME sweep:${name}:sockets COMMAND solvantide-drive ${PROJECT_SOURCE_DIR}/tests/journeys/${name}.play
+             --sockets --out ${CMAKE_BINARY_DIR}/shots-sweep-sockets/${name} --sweep ${row})
+  endif()
 endforeach()
 
 # A fuzz target compiles the code under test a second time, with coverage. Its first lines name those sources:

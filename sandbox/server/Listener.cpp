@@ -9,6 +9,7 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 
+#include "engine/socket/AsioFork.h"
 #include "sandbox/server/Server.h"
 
 namespace VL::Sandbox {
@@ -83,6 +84,7 @@ class Listener::Sockets {
   }
 
   int Port() const { return _acceptor.local_endpoint().port(); }
+  void NotifyFork(ForkEvent event) { _context.notify_fork(AsioForkEvent(event)); }
   bool IsStalling() const { return !_waiting.empty(); }
 
   void Poll(int milliseconds) {
@@ -171,5 +173,7 @@ void Listener::Poll(int milliseconds) {
 }
 
 bool Listener::IsStalling() const { return _sockets->IsStalling(); }
+
+void Listener::NotifyFork(ForkEvent event) { _sockets->NotifyFork(event); }
 
 }  // namespace VL::Sandbox

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/socket/WebSocketTransport.h"
+
 namespace VL::Sandbox {
 
 class Server;
@@ -18,6 +20,8 @@ class Listener {
   void Poll(int milliseconds = 0);
   /// Whether a fault is holding an answer back, which only the passing of the server's time will release.
   bool IsStalling() const;
+  /// Lets the listener survive a fork, in whichever copy goes on with it.
+  void NotifyFork(ForkEvent event);
 
  private:
   class Sockets;

@@ -127,10 +127,12 @@ void FaultSweep::Sweep(const std::string& path) {
 FaultSweep::Outcome FaultSweep::Try(const std::string& path, const std::string& name, Fault fault) {
   std::fflush(nullptr);
   auto checkpoint = std::make_unique<Checkpoint>(_session.Scratch());
+  _session.NotifyFork(ForkEvent::Prepare);
   const pid_t copy = fork();
   if (copy < 0) throw Failure("cannot fork");
   if (copy == 0) {
     std::ignore = checkpoint.release();  // The parent's to restore.
+    _session.NotifyFork(ForkEvent::Child);
     _trial = path + " " + name;
     _routeRuns = bool(fault.tamper);
     _isSocketEvent = IsSocketEvent(path);
@@ -142,6 +144,7 @@ FaultSweep::Outcome FaultSweep::Try(const std::string& path, const std::string& 
     return IN_COPY;
   }
 
+  _session.NotifyFork(ForkEvent::Parent);
   int status = 0;
   waitpid(copy, &status, 0);
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : FAILED;

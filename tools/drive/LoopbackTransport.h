@@ -13,6 +13,7 @@ class LoopbackTransport : public CurlTransport {
   int Port() const { return _listener.Port(); }
   /// The WebSockets of the same client go through the same listener.
   void PollListener(int milliseconds) { _listener.Poll(milliseconds); }
+  void NotifyFork(ForkEvent event) { _listener.NotifyFork(event); }
 
   void Update() override {
     do {

@@ -13,6 +13,11 @@ class LoopbackWebSockets : public WebSocketTransport {
 
   void Begin(const std::shared_ptr<WebSocketChannel>& channel) override { _sockets.Begin(channel); }
 
+  void NotifyFork(ForkEvent event) override {
+    _sockets.NotifyFork(event);
+    _http.NotifyFork(event);
+  }
+
   void Update() override {
     // Frames cross in a few turns: the client writes, the server reads and answers, the client reads.
     constexpr int TURNS = 4;

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   app.add_flag("-k,--keep-going", options.keepsGoing, "Plays on after a fault, and fails at the end");
   app.add_flag("-v,--verbose", options.isVerbose, "Prints each step with the game's time");
   app.add_option("--sweep", swept, "Tries every fault on the first request for each of these endpoints")
-      ->excludes("--sockets", "--window");
+      ->excludes("--window");
 
   return VL::RunProgram(app, argc, argv, [&] {
     if (options.out.empty()) options.out = VL::Files::InstallFolder() / "shots" / file.stem();

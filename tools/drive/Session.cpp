@@ -25,6 +25,7 @@
 #include "tools/drive/LoopbackTransport.h"
 #include "tools/drive/LoopbackWebSockets.h"
 #include "tools/drive/NginxPeer.h"
+#include "tools/drive/PrivateLoopback.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/SystemLibraries.h"
@@ -85,6 +86,12 @@ void Session::ServeFilesFromNginx(std::string certificateName) {
 void Session::ChooseAccount(std::string account) {
   if (_server) throw Failure("the account must be chosen before the launch and before any sandbox step");
   _account = std::move(account);
+}
+
+void Session::NotifyFork(ForkEvent event) {
+  if (!_options.usesSockets || !_sockets) return;
+  if (event == ForkEvent::Child) KeepLoopbackToItself(_port);
+  _sockets->NotifyFork(event);
 }
 
 Sandbox::Server& Session::Server() {

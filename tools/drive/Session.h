@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Clock.h"
+#include "engine/socket/WebSocketTransport.h"
 #include "tools/drive/AudioRecorder.h"
 #include "tools/drive/FaultLedger.h"
 
@@ -88,6 +89,10 @@ class Session {
   void StepSeconds(double seconds);
   /// Runs the game until `holds`, which may be at once. False when `seconds` have passed first.
   bool StepUntil(const std::function<bool()>& holds, double seconds);
+
+  /// Before a fork and in both copies after it. Over loopback the copy that goes on with the journey keeps its
+  /// connections to itself, so that what it sends and receives never reaches the other copy.
+  void NotifyFork(ForkEvent event);
 
   /// Writes NAME.png to the output folder and gives its path. NAME.shown lists the screens and popups in it.
   std::filesystem::path Shoot(const std::string& name) const;

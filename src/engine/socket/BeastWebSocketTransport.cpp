@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Strings.h"
+#include "engine/socket/AsioFork.h"
 
 namespace VL {
 namespace {
@@ -234,6 +235,8 @@ class BeastWebSocketTransport::Sockets {
     if (_context.stopped()) _context.restart();
   }
 
+  void NotifyFork(ForkEvent event) { _context.notify_fork(AsioForkEvent(event)); }
+
  private:
   // The sessions use the TLS settings, so those outlive the handlers that hold the sessions.
   asio::ssl::context _tls;
@@ -248,6 +251,8 @@ BeastWebSocketTransport::~BeastWebSocketTransport() = default;
 void BeastWebSocketTransport::Begin(const std::shared_ptr<WebSocketChannel>& channel) { _sockets->Begin(channel); }
 
 void BeastWebSocketTransport::Update() { _sockets->Update(); }
+
+void BeastWebSocketTransport::NotifyFork(ForkEvent event) { _sockets->NotifyFork(event); }
 
 bool BeastWebSocketTransport::IsBusy() const { return _sockets->IsBusy(); }
 

@@ -17,6 +17,7 @@ class BeastWebSocketTransport : public WebSocketTransport {
 
   void Begin(const std::shared_ptr<WebSocketChannel>& channel) override;
   void Update() override;
+  void NotifyFork(ForkEvent event) override;
 
   /// Whether a connection is being made, written to or closed.
   bool IsBusy() const;

@@ -6,6 +6,9 @@
 
 namespace VL {
 
+/// Told to whatever runs sockets when the process is about to be copied, and to each of the two copies afterwards.
+enum class ForkEvent { Prepare, Parent, Child };
+
 /// What carries WebSocket connections. Everything happens on the main thread.
 class WebSocketTransport {
  public:
@@ -16,6 +19,8 @@ class WebSocketTransport {
   virtual void Begin(const std::shared_ptr<WebSocketChannel>& channel) = 0;
   /// Moves every connection along without blocking. Called once a frame.
   virtual void Update() = 0;
+  /// Lets the transport survive a fork, in whichever copy goes on with it.
+  virtual void NotifyFork(ForkEvent) {}
 };
 
 }  // namespace VL
