@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <fstream>
 
@@ -17,8 +20,11 @@ namespace {
 
 constexpr int FRAMES_MEASURED = 1200;
 constexpr int SCREEN_CHANGES = 200;
-constexpr EUINames TOUR[] = {EUINames::UIQuestTop, EUINames::UICharacterList, EUINames::UIItemTop,
-                             EUINames::UIOrganizeQuest, EUINames::UIMypage};
+// A screen of every feature that opens with no context.
+constexpr EUINames TOUR[] = {EUINames::UIQuestTop,      EUINames::UICharacterList, EUINames::UIItemTop,
+                             EUINames::UIOrganizeQuest, EUINames::UIGachaTop,      EUINames::UITownTop,
+                             EUINames::UIExpeditionTop, EUINames::UIPictureBook,   EUINames::UIOtherTop,
+                             EUINames::UIMypage};
 
 Drive::Options SessionOptions() { return {.out = Files::InstallFolder() / "shots-bench"}; }
 
@@ -44,31 +50,46 @@ BENCHMARK_CAPTURE(Frame, battle, "battle")->Iterations(FRAMES_MEASURED);
 BENCHMARK_CAPTURE(Frame, characters, "characters")->Iterations(FRAMES_MEASURED);
 
 double ResidentMegabytes() {
+  // What the allocator has kept only for reuse is not the game's.
+  malloc_trim(0);
   long pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// Each screen is drawn, since only that decodes its pictures.
+/// Draws every frame as the player's device would, so that the pictures are decoded and uploaded: in a window on the
+/// display, or without one in a window that SDL only pretends to show.
+Drive::Options WindowOptions() {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Drive::Options options = SessionOptions();
+  options.showsWindow = true;
+  options.keepsRealTime = false;
+  return options;
+}
+
 void Tour(Drive::Session& session, int changes) {
   for (int i = 0; i < changes; ++i) {
     MVPManager::Inst().ChangeView(TOUR[i % std::size(TOUR)]);
     session.StepUntil([] { return APIManager::Inst().IsIdle() && !MVPManager::Inst().IsChanging(); }, 60);
-    benchmark::DoNotOptimize(Screenshot());
   }
 }
 
 /// The whole process, with the sandbox in it. Run it alone, so that no other benchmark's memory counts.
 void Memory(benchmark::State& state) {
-  Drive::Session session(SessionOptions());
+  Drive::Session session(WindowOptions());
+  const double empty = ResidentMegabytes();
   if (!Prepare(state, session, "home")) return;
-  benchmark::DoNotOptimize(Screenshot());
   state.counters["homeMB"] = ResidentMegabytes();
-  Tour(session, 2 * std::size(TOUR));
-  const double before = ResidentMegabytes();
+  Tour(session, std::size(TOUR));
+  const double toured = ResidentMegabytes();
   for (auto _ : state) Tour(session, SCREEN_CHANGES);
-  state.counters["touredMB"] = before;
-  state.counters["growth%"] = (ResidentMegabytes() / before - 1) * 100;
+  state.counters["touredMB"] = toured;
+  state.counters["growth%"] = (ResidentMegabytes() / toured - 1) * 100;
+  // A kill and a relaunch in the same process: what the first game held must have been given back.
+  session.Kill();
+  state.counters["keptAfterKillMB"] = ResidentMegabytes() - empty;
+  if (!Prepare(state, session, "relaunch")) return;
+  state.counters["relaunchedHomeMB"] = ResidentMegabytes();
 }
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
 

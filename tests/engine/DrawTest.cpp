@@ -144,6 +144,32 @@ TEST_F(Draw, AReplacedTextureShowsWhereverItIsUsed) {
   EXPECT_EQ(sprite->Size(), Vec2(9, 3));
 }
 
+TEST_F(Draw, ReleasedPixelsAreMadeAgainForAPictureAndFreedAfterIt) {
+  int decodes = 0;
+  const auto texture = std::make_shared<Texture>(4, 4, [&] {
+    ++decodes;
+    return Bitmap(4, 4, WHITE);
+  });
+  Image& image = SquareImage("color='#f00' darkTint='#00f'");
+  image.SetSprite(std::make_shared<Sprite>("counted", texture));
+  EXPECT_EQ(At(50, 50), RED);
+  EXPECT_EQ(At(50, 50), RED);
+  EXPECT_EQ(decodes, 2);  // once for the picture, once for its dark tint
+
+  // As a window does once it has uploaded them; its dark tint is made from the same pixels again.
+  texture->ReleasePixels();
+  texture->Negative()->ReleasePixels();
+  EXPECT_EQ(At(50, 50), RED);
+  EXPECT_EQ(At(50, 50), RED);
+  EXPECT_EQ(decodes, 6);
+
+  // Edited pixels cannot be made again, so they stay.
+  texture->EditPixels().At(0, 0) = BLACK;
+  texture->ReleasePixels();
+  EXPECT_EQ(texture->Pixels().At(0, 0), BLACK);
+  EXPECT_EQ(texture->Negative()->CopyPixels().At(0, 0), WHITE);
+}
+
 TEST_F(Draw, AnOmittedLengthKeepsThePicturesShape) {
   const auto wide = std::make_shared<Sprite>("wide", std::make_shared<Texture>(80, 20, nullptr));
   for (const auto& [given, size] :

@@ -178,7 +178,7 @@ void Session::ShowFrame() {
   _window->Poll();
   if (_window->IsClosed()) throw Failure("the window was closed");
   _window->Draw();
-  std::this_thread::sleep_until(next);
+  if (_options.keepsRealTime) std::this_thread::sleep_until(next);
 }
 
 void Session::StepSeconds(double seconds) { Step(ToFrames(seconds)); }

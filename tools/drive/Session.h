@@ -39,6 +39,8 @@ struct Options {
   bool isVerbose = false;
   /// Also plays in a real window, in real time.
   bool showsWindow = false;
+  /// False draws each frame in the window as soon as the last is done.
+  bool keepsRealTime = true;
 };
 
 /// The repository that this program was built from.

@@ -17,8 +17,8 @@ constexpr int GLOW_COPIES = 12;
 Vec2 Direction(float turns) { return {std::cos(turns * 2 * PI), std::sin(turns * 2 * PI)}; }
 
 Bitmap Masked(const Sprite& picture, const Sprite& mask, Vec2 offset, Vec2 scale) {
-  Bitmap bitmap = picture.GetTexture()->Pixels();
-  const Bitmap& stencil = mask.GetTexture()->Pixels();
+  Bitmap bitmap = picture.GetTexture()->CopyPixels();
+  const Bitmap stencil = mask.GetTexture()->CopyPixels();
   const Sprite::Region from = picture.GetRegion(), to = mask.GetRegion();
   for (int y = 0; y < bitmap.height; ++y) {
     const float v = ((y + 0.5f - from.y) / from.height - 0.5f + offset.y) / scale.y + 0.5f;

@@ -106,6 +106,10 @@ Bitmap RenderInSoftware(const Mesh& frame, int width, int height) {
       FillTriangle(target, &vertices[i], section.texture ? section.texture->Pixels() : white, section.blend);
     }
   }
+  // What a window has a copy of need not stay decoded here too.
+  for (const Mesh::Section& section : frame.Sections()) {
+    if (section.texture && section.texture->IsReleased()) section.texture->ReleasePixels();
+  }
   return target;
 }
 

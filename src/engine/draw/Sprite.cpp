@@ -68,7 +68,7 @@ UvBox Sprite::Uv() const {
 
 const std::vector<Vec2>& Sprite::Outline() const {
   if (_outline) return *_outline;
-  const auto points = RowEnds(_texture->Pixels(), GetRegion());
+  const auto points = RowEnds(_texture->CopyPixels(), GetRegion());
   auto& outline = _outline.emplace();
   for (int i = 0; i < OUTLINE_DIRECTIONS && !points.empty(); ++i) {
     const float angle = 2 * PI * (i + 0.5f) / OUTLINE_DIRECTIONS;

@@ -41,28 +41,40 @@ TexturePtr Texture::FromBytes(std::string bytes) {
 }
 
 Texture::Texture(int width, int height, std::function<Bitmap()> makePixels)
-    : _width(width), _height(height), _makePixels(std::move(makePixels)) {}
+    : _width(width),
+      _height(height),
+      _makePixels(std::make_shared<const std::function<Bitmap()>>(std::move(makePixels))) {}
 
 bool Texture::Replace(std::string bytes) {
   const auto header = PictureFile::ReadHeader(bytes);
   if (!header) return false;
   _width = header->width;
   _height = header->height;
-  _makePixels = [this, bytes = std::move(bytes)] { return DecodeOrBlank(bytes, _width, _height); };
+  _makePixels = std::make_shared<const std::function<Bitmap()>>(
+      [width = _width, height = _height, bytes = std::move(bytes)] { return DecodeOrBlank(bytes, width, height); });
   _pixels.reset();
+  _isEdited = false;
   Touch();
   return true;
 }
 
 const Bitmap& Texture::Pixels() const {
-  if (!_pixels) _pixels = _makePixels();
+  if (!_pixels) _pixels = (*_makePixels)();
   return *_pixels;
 }
 
 Bitmap& Texture::EditPixels() {
   Pixels();
+  _isEdited = true;
   Touch();
   return *_pixels;
+}
+
+Bitmap Texture::CopyPixels() const { return _pixels ? *_pixels : (*_makePixels)(); }
+
+void Texture::ReleasePixels() const {
+  _isReleased = true;
+  if (!_isEdited) _pixels.reset();
 }
 
 const TexturePtr& Texture::Negative() const {
@@ -84,9 +96,20 @@ void Texture::Touch() {
 }
 
 TexturePtr Texture::Recoloured(Pixel (*recolour)(Pixel)) const {
+  const auto recoloured = [recolour](Bitmap bitmap) {
+    for (Pixel& pixel : bitmap.pixels) pixel = recolour(pixel);
+    return bitmap;
+  };
+  if (!_isEdited) {
+    auto texture =
+        std::make_shared<Texture>(_width, _height, [recoloured, make = _makePixels] { return recoloured((*make)()); });
+    if (_pixels) texture->_pixels = recoloured(*_pixels);
+    return texture;
+  }
+  // Edited pixels exist only here, and may change again; the copy is of them as they are now.
   auto texture = std::make_shared<Texture>(_width, _height, nullptr);
-  texture->_pixels = Pixels();
-  for (Pixel& pixel : texture->_pixels->pixels) pixel = recolour(pixel);
+  texture->_pixels = recoloured(*_pixels);
+  texture->_isEdited = true;
   return texture;
 }
 

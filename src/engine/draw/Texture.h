@@ -27,10 +27,19 @@ class Texture {
   /// Swaps in another file, for everything that shows this texture. False, and no change, unless it is a picture.
   bool Replace(std::string bytes);
 
+  /// Kept until `ReleasePixels`.
   const Bitmap& Pixels() const;
+  /// From then on the pixels are only these, and are kept.
   Bitmap& EditPixels();
+  /// The pixels, made for the occasion when they are not kept.
+  Bitmap CopyPixels() const;
   /// Changes whenever the pixels do.
   unsigned Revision() const { return _revision; }
+
+  /// For a renderer that holds its own copy of the pixels: frees them, unless they were edited and so cannot be made
+  /// again. Pixels() makes them again, for as long as the next release.
+  void ReleasePixels() const;
+  bool IsReleased() const { return _isReleased; }
 
   /// The same picture with inverted colours, which a dark tint is added through.
   const TexturePtr& Negative() const;
@@ -38,16 +47,21 @@ class Texture {
   const TexturePtr& Silhouette() const;
 
  private:
+  using Maker = std::shared_ptr<const std::function<Bitmap()>>;
+
   void Touch();
   TexturePtr Recoloured(Pixel (*recolour)(Pixel)) const;
 
   int _width;
   int _height;
-  std::function<Bitmap()> _makePixels;
+  // Shared with the recoloured copies, which make their pixels from it again.
+  Maker _makePixels;
   mutable std::optional<Bitmap> _pixels;
   mutable TexturePtr _negative;
   mutable TexturePtr _silhouette;
   unsigned _revision = 0;
+  bool _isEdited = false;
+  mutable bool _isReleased = false;
 };
 
 }  // namespace VL

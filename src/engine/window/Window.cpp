@@ -83,6 +83,8 @@ bool Window::IsMinimised() const { return SDL_GetWindowFlags(_window.get()) & SD
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: _isClosed = true; break;
+    // Uncovered, resized or shown again: what the window showed may be gone.
+    case SDL_WINDOWEVENT: _renderer.Invalidate(); break;
     case SDL_MOUSEMOTION:
       _mouse = ToCanvas(event.motion.x, event.motion.y);
       if (event.motion.state & SDL_BUTTON_LMASK) Input::Inst().Move(_mouse);

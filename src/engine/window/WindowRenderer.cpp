@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -28,13 +30,16 @@ void WindowRenderer::Draw(Node& root) {
   const Rect canvas = toPixels.Bounds(Rect::Between({}, Engine::CANVAS_SIZE));
   const SDL_Rect clip{static_cast<int>(canvas.x), static_cast<int>(std::ceil(canvas.y)), static_cast<int>(canvas.width),
                       static_cast<int>(canvas.height)};
+  const Mesh& frame = _painter.Paint(root, toPixels.a);
+  // A still screen costs the processor, and a software renderer's threads, nothing past painting.
+  if (_shown && _shown->Matches(frame, toPixels)) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderSetClipRect(renderer, &clip);
-
-  const Mesh& frame = _painter.Paint(root, toPixels.a);
   for (const Mesh::Section& section : frame.Sections()) DrawSection(frame, section, toPixels);
   SDL_RenderPresent(renderer);
+  if (!_shown) _shown.emplace();
+  _shown->Take(frame, toPixels);
   std::erase_if(_uploads, [](const auto& entry) { return entry.first.expired(); });
 }
 
@@ -72,18 +77,47 @@ void WindowRenderer::DrawSection(const Mesh& frame, const Mesh::Section& section
   SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
 }
 
+// Once uploaded, a picture lives in the renderer; the texture makes its pixels again only if asked for them.
 SDL_Texture* WindowRenderer::Uploaded(const std::shared_ptr<Texture>& texture) {
   Upload& upload = _uploads[texture];
   if (upload.texture && upload.revision == texture->Revision()) return upload.texture.get();
   const Bitmap& bitmap = texture->Pixels();
   upload.revision = texture->Revision();
-  upload.texture = {
-      SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-      SDL_DestroyTexture};
-  SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+  int width = 0, height = 0;
+  if (upload.texture) SDL_QueryTexture(upload.texture.get(), nullptr, nullptr, &width, &height);
+  if (width != bitmap.width || height != bitmap.height) {
+    upload.texture = {SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                        bitmap.height),
+                      SDL_DestroyTexture};
+    SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+  }
   SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(),
                     bitmap.width * static_cast<int>(sizeof(Pixel)));
+  texture->ReleasePixels();
   return upload.texture.get();
+}
+
+bool WindowRenderer::Shown::Matches(const Mesh& frame, const Affine& transform) const {
+  const auto drawn = frame.Vertices();
+  if (std::memcmp(&transform, &toPixels, sizeof(Affine)) != 0 || frame.Sections().size() != sections.size() ||
+      drawn.size() != vertices.size() || std::memcmp(drawn.data(), vertices.data(), drawn.size_bytes()) != 0) {
+    return false;
+  }
+  return std::ranges::equal(frame.Sections(), sections, [](const Mesh::Section& now, const Section& then) {
+    return now.texture == then.texture && (!now.texture || now.texture->Revision() == then.revision) &&
+           now.blend == then.blend && now.count == then.count;
+  });
+}
+
+void WindowRenderer::Shown::Take(const Mesh& frame, const Affine& transform) {
+  toPixels = transform;
+  sections.clear();
+  for (const Mesh::Section& section : frame.Sections()) {
+    sections.push_back(
+        {section.texture, section.texture ? section.texture->Revision() : 0, section.blend, section.count});
+  }
+  const auto drawn = frame.Vertices();
+  vertices.assign(drawn.begin(), drawn.end());
 }
 
 }  // namespace VL

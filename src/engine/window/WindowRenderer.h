@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/Painter.h"
@@ -19,7 +20,10 @@ class WindowRenderer {
   explicit WindowRenderer(SDL_Window* window);
   ~WindowRenderer();
 
+  /// Draws and shows a frame, unless it would look exactly as the one shown already.
   void Draw(Node& root);
+  /// The window's contents were lost or moved, so the next frame is drawn whatever it shows.
+  void Invalidate() { _shown.reset(); }
 
   /// Between the canvas and the window's own coordinates, in which the mouse is reported.
   Affine CanvasToWindow() const;
@@ -28,6 +32,22 @@ class WindowRenderer {
   struct Upload {
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, nullptr};
     unsigned revision = 0;
+  };
+  /// What the window shows. The textures are held, so that a new one cannot take an old one's place in memory.
+  struct Shown {
+    struct Section {
+      std::shared_ptr<Texture> texture;
+      unsigned revision = 0;
+      Blend blend = Blend::Normal;
+      size_t count = 0;
+    };
+
+    bool Matches(const Mesh& frame, const Affine& toPixels) const;
+    void Take(const Mesh& frame, const Affine& toPixels);
+
+    Affine toPixels;
+    std::vector<Section> sections;
+    std::vector<Vertex> vertices;
   };
 
   Affine CanvasToPixels() const;
@@ -39,6 +59,7 @@ class WindowRenderer {
   std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> _uploads;
   Painter _painter;
   std::vector<SDL_Vertex> _vertices;
+  std::optional<Shown> _shown;
 };
 
 }  // namespace VL
