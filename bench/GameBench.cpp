@@ -77,19 +77,19 @@ void Tour(Drive::Session& session, int changes) {
 /// The whole process, with the sandbox in it. Run it alone, so that no other benchmark's memory counts.
 void Memory(benchmark::State& state) {
   Drive::Session session(WindowOptions());
-  const double empty = ResidentMegabytes();
   if (!Prepare(state, session, "home")) return;
-  state.counters["homeMB"] = ResidentMegabytes();
+  const double home = ResidentMegabytes();
+  state.counters["homeMB"] = home;
   Tour(session, std::size(TOUR));
   const double toured = ResidentMegabytes();
   for (auto _ : state) Tour(session, SCREEN_CHANGES);
   state.counters["touredMB"] = toured;
   state.counters["growth%"] = (ResidentMegabytes() / toured - 1) * 100;
-  // A kill and a relaunch in the same process: what the first game held must have been given back.
-  session.Kill();
-  state.counters["keptAfterKillMB"] = ResidentMegabytes() - empty;
+  // A kill and a relaunch in the same process: at home again, nothing of the first game may be left.
   if (!Prepare(state, session, "relaunch")) return;
-  state.counters["relaunchedHomeMB"] = ResidentMegabytes();
+  const double relaunched = ResidentMegabytes();
+  state.counters["relaunchedMB"] = relaunched;
+  state.counters["keptByKill%"] = (relaunched / home - 1) * 100;
 }
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
 

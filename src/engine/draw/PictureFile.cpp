@@ -87,11 +87,19 @@ std::optional<Bitmap> Decode(std::string_view bytes) {
   const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                        SDL_FreeSurface);
   if (!loaded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
-  Bitmap bitmap(rgba->w, rgba->h);
-  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                    bitmap.pixels.data(), rgba->w * static_cast<int>(sizeof(Pixel)));
+  // A palette or a transparent colour is expanded first; other pictures go straight into the bitmap, without a third
+  // copy of the pixels.
+  const bool isPlain = !loaded->format->palette && !SDL_HasColorKey(loaded.get());
+  const Surface expanded(isPlain ? nullptr : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                         SDL_FreeSurface);
+  const SDL_Surface* source = isPlain ? loaded.get() : expanded.get();
+  if (!source) return std::nullopt;
+  Bitmap bitmap(source->w, source->h);
+  if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                        source->w * static_cast<int>(sizeof(Pixel))) != 0) {
+    return std::nullopt;
+  }
   return bitmap;
 }
 

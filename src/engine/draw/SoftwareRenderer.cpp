@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/draw/Mesh.h"
 #include "engine/draw/Texture.h"
@@ -100,15 +101,20 @@ void FillTriangle(Bitmap& target, const Vertex* vertices, const Bitmap& texture,
 Bitmap RenderInSoftware(const Mesh& frame, int width, int height) {
   const Bitmap white(1, 1, {255, 255, 255, 255});
   Bitmap target(width, height, {0, 0, 0, 255});
-  for (const Mesh::Section& section : frame.Sections()) {
+  // What a window has a copy of is let go of after its last section, so that the pictures of a screen are not all
+  // decoded at once.
+  std::unordered_map<const Texture*, size_t> lastUse;
+  const auto& sections = frame.Sections();
+  for (size_t i = 0; i < sections.size(); ++i) lastUse[sections[i].texture.get()] = i;
+  for (size_t i = 0; i < sections.size(); ++i) {
+    const Mesh::Section& section = sections[i];
     const auto vertices = frame.Vertices(section);
-    for (size_t i = 0; i < vertices.size(); i += 3) {
-      FillTriangle(target, &vertices[i], section.texture ? section.texture->Pixels() : white, section.blend);
+    for (size_t j = 0; j < vertices.size(); j += 3) {
+      FillTriangle(target, &vertices[j], section.texture ? section.texture->Pixels() : white, section.blend);
     }
-  }
-  // What a window has a copy of need not stay decoded here too.
-  for (const Mesh::Section& section : frame.Sections()) {
-    if (section.texture && section.texture->IsReleased()) section.texture->ReleasePixels();
+    if (section.texture && section.texture->IsReleased() && lastUse[section.texture.get()] == i) {
+      section.texture->ReleasePixels();
+    }
   }
   return target;
 }
