@@ -13,6 +13,9 @@
 namespace VL {
 namespace {
 
+// Two seconds of motion.
+constexpr unsigned long FRAMES_KEPT_UNSEEN = 120;
+
 Uint8 Byte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
 
 }  // namespace
@@ -35,12 +38,16 @@ void WindowRenderer::Draw(Node& root) {
   if (_shown && _shown->Matches(frame, toPixels)) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+  ++_framesDrawn;
   SDL_RenderSetClipRect(renderer, &clip);
   for (const Mesh::Section& section : frame.Sections()) DrawSection(frame, section, toPixels);
   SDL_RenderPresent(renderer);
   if (!_shown) _shown.emplace();
   _shown->Take(frame, toPixels);
-  std::erase_if(_uploads, [](const auto& entry) { return entry.first.expired(); });
+  // A hidden screen keeps its pictures for when it comes back, but need not keep them uploaded meanwhile.
+  std::erase_if(_uploads, [this](const auto& entry) {
+    return entry.first.expired() || _framesDrawn - entry.second.lastDrawn > FRAMES_KEPT_UNSEEN;
+  });
 }
 
 Affine WindowRenderer::CanvasToWindow() const {
@@ -80,6 +87,7 @@ void WindowRenderer::DrawSection(const Mesh& frame, const Mesh::Section& section
 // Once uploaded, a picture lives in the renderer; the texture makes its pixels again only if asked for them.
 SDL_Texture* WindowRenderer::Uploaded(const std::shared_ptr<Texture>& texture) {
   Upload& upload = _uploads[texture];
+  upload.lastDrawn = _framesDrawn;
   if (upload.texture && upload.revision == texture->Revision()) return upload.texture.get();
   const Bitmap& bitmap = texture->Pixels();
   upload.revision = texture->Revision();

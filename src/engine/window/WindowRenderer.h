@@ -32,6 +32,7 @@ class WindowRenderer {
   struct Upload {
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, nullptr};
     unsigned revision = 0;
+    unsigned long lastDrawn = 0;
   };
   /// What the window shows. The textures are held, so that a new one cannot take an old one's place in memory.
   struct Shown {
@@ -60,6 +61,7 @@ class WindowRenderer {
   Painter _painter;
   std::vector<SDL_Vertex> _vertices;
   std::optional<Shown> _shown;
+  unsigned long _framesDrawn = 0;
 };
 
 }  // namespace VL
