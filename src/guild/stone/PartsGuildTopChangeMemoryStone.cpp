@@ -63,9 +63,8 @@ void PartsGuildTopChangeMemoryStone::Init(const std::vector<API::EventGuildIndex
   _userName->SetText(listData.name);
   _messageText->SetText(listData.comment);
 
-  const auto [timeText, isShort] = TimeLimit(listData.expire_at - UserDataManager::Inst().GetSystemTime());
-  _timeLimtText->SetText(timeText);
-  _timeLimtText->SetColor(isShort ? SHORT_TIME_COLOR : ColorUtils::TextDarkBrownColor);
+  _expireAt = listData.expire_at;
+  ShowTimeLimit();
 
   const bool isMine = listData.user_id == UserDataManager::Inst().GetUserID();
   _objBaseImage->LoadSprite(isMine ? "Textures/ui/guild/memory_box/trade_base2"
@@ -76,6 +75,16 @@ void PartsGuildTopChangeMemoryStone::Init(const std::vector<API::EventGuildIndex
   _buyButton->SetInteractable(isTake);
   _buyButton->SetOnClick(this, [this, name = piece.name] { AskTake(name); });
   _cancelButton->SetOnClick(this, [this, name = piece.name] { AskCancel(name); });
+}
+
+void PartsGuildTopChangeMemoryStone::Update() { ShowTimeLimit(); }
+
+void PartsGuildTopChangeMemoryStone::ShowTimeLimit() {
+  const auto [timeText, isShort] = TimeLimit(_expireAt - UserDataManager::Inst().GetSystemTime());
+  if (timeText == _shownTimeLimit) return;
+  _shownTimeLimit = timeText;
+  _timeLimtText->SetText(timeText);
+  _timeLimtText->SetColor(isShort ? SHORT_TIME_COLOR : ColorUtils::TextDarkBrownColor);
 }
 
 void PartsGuildTopChangeMemoryStone::AskTake(const std::string& pieceName) {

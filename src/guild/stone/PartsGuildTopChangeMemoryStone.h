@@ -25,10 +25,15 @@ class PartsGuildTopChangeMemoryStone : public PartsBase {
 
  private:
   void Bind(Binder& children) override;
+  /// The box may stay open for a long time: the time left counts down while it is shown.
+  void Update() override;
+  void ShowTimeLimit();
   void AskTake(const std::string& pieceName);
   void AskCancel(const std::string& pieceName);
 
   int _entryID = 0;
+  DateTime _expireAt;
+  std::string _shownTimeLimit;
   std::string _ownerName;
   Action<int> _updateAction;
 
