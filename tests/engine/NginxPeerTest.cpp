@@ -60,15 +60,37 @@ TEST_F(NginxPeerTest, FilesArriveWholeWithALengthOrInChunks) {
   EXPECT_EQ(package->Response().body, Published(PACKAGE));
 }
 
+// "up/" on the plain port leads to HTTPS, "across/" stays on it and "down/" leaves it, each to the rest of the path;
+// "loop/" leads to itself.
 TEST_F(NginxPeerTest, ARedirectMayNotLeaveHttps) {
-  const auto across = Get(peer.HttpsBase() + "across/" + TABLE);
-  EXPECT_FALSE(across->HasError()) << across->Error();
-  EXPECT_EQ(across->Response().body, Published(TABLE));
-
-  const auto down = Get(peer.HttpsBase() + "down/" + TABLE);
-  EXPECT_TRUE(down->HasError());
-  EXPECT_TRUE(down->Response().body.empty());
-  EXPECT_EQ(down->Response().status, 302);
+  struct Case {
+    std::string url;
+    bool isTaken;
+  };
+  const Case cases[] = {
+      {peer.HttpsBase() + "across/" + TABLE, true},
+      {peer.HttpBase() + "up/" + TABLE, true},
+      {peer.HttpBase() + "up/across/" + TABLE, true},
+      {peer.HttpsBase() + "down/" + TABLE, false},
+      // A chain that starts on plain HTTP may not leave HTTPS either, once it has reached it.
+      {peer.HttpBase() + "up/down/" + TABLE, false},
+      {peer.HttpBase() + "up/across/down/" + TABLE, false},
+      {peer.HttpsBase() + "loop/" + TABLE, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.url);
+    const auto transfer = Get(test.url);
+    if (test.isTaken) {
+      EXPECT_FALSE(transfer->HasError()) << transfer->Error();
+      EXPECT_EQ(transfer->Response().status, 200);
+      // Compared whole without printing it: a redirect's page would stand in front of the table.
+      EXPECT_TRUE(transfer->Response().body == Published(TABLE)) << transfer->Response().body.size() << " bytes";
+    } else {
+      EXPECT_TRUE(transfer->HasError());
+      EXPECT_EQ(transfer->Response().status, 302);
+      EXPECT_TRUE(transfer->Response().body.empty());
+    }
+  }
 }
 
 TEST_F(WrongNameTest, ACertificateForAnotherNameIsRefused) {

@@ -174,12 +174,14 @@ void NginxPeer::WriteConfiguration(const fs::path& root) const {
                            "{3}"
                            "    location ~ ^/down/(.*)$ {{ return 302 http://127.0.0.1:{2}/$1; }}\n"
                            "    location ~ ^/across/(.*)$ {{ return 302 https://127.0.0.1:{1}/$1; }}\n"
+                           "    location ~ ^/loop/(.*)$ {{ return 302 https://127.0.0.1:{1}/loop/$1; }}\n"
                            "  }}\n"
                            "  server {{\n"
                            "    listen 127.0.0.1:{2};\n"
                            "    sub_filter_types *;\n"
                            "    sub_filter {4} '';\n"
                            "{3}"
+                           "    location ~ ^/up/(.*)$ {{ return 302 https://127.0.0.1:{1}/$1; }}\n"
                            "  }}\n"
                            "}}\n",
                            folder, _httpsPort, _httpPort, published, NEVER_SENT));

@@ -17,13 +17,17 @@ bool IsChunked(const HttpHeaders& headers) {
   return Strings::ToLower(FindHeader(headers, "Transfer-Encoding").value_or("")).find("chunked") != std::string::npos;
 }
 
+bool IsHttps(std::string_view url) { return Strings::ToLower(url.substr(0, 8)) == "https://"; }
+
+bool IsHttp(std::string_view url) { return Strings::ToLower(url.substr(0, 7)) == "http://"; }
+
 }  // namespace
 
 /// The libcurl side of one transfer.
 class CurlTransport::Job {
  public:
   Job(CURLM* multi, const std::shared_ptr<HttpTransfer>& transfer, const std::string& authorityFile)
-      : _multi(multi), _transfer(transfer) {
+      : _multi(multi), _transfer(transfer), _url(transfer->Request().url) {
     const HttpRequest& request = transfer->Request();
     if (!authorityFile.empty()) {
       curl_easy_setopt(_easy, CURLOPT_CAINFO, authorityFile.c_str());
@@ -40,12 +44,9 @@ class CurlTransport::Job {
       curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
       curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     } else {
-      // Only files may be redirected: a POST carries the device's identity in its headers.
-      curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-      // A checked certificate is worth nothing if a redirect may lead past it.
-      _isHttps = request.url.starts_with("https://");
-      curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, _isHttps ? "https" : "http,https");
+      // Only files may be redirected: a POST carries the device's identity in its headers. Redirects are followed
+      // here, hop by hop, so that each hop's scheme is checked against the one it leaves.
+      _mayRedirect = true;
     }
     curl_multi_add_handle(_multi, _easy);
   }
@@ -64,11 +65,10 @@ class CurlTransport::Job {
 
   void End(CURLcode result) {
     if (const auto transfer = _transfer.lock()) {
+      if (result == CURLE_OK && Follow(*transfer)) return;
       DeliverHead(*transfer);
       if (result == CURLE_OK) {
         transfer->Finish(IsEndFramed(*transfer));
-      } else if (result == CURLE_UNSUPPORTED_PROTOCOL && _isHttps) {
-        transfer->Fail("refused a redirect from https to another protocol");
       } else {
         transfer->Fail(curl_easy_strerror(result), result == CURLE_PEER_FAILED_VERIFICATION);
       }
@@ -85,6 +85,46 @@ class CurlTransport::Job {
       _headers = curl_slist_append(_headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }
     curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+  }
+
+  /// Whether the reply under way sends the request on to another address.
+  bool IsRedirect() const {
+    if (!_mayRedirect) return false;
+    long status = 0;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_header* location = nullptr;
+    return status >= 300 && status < 400 && status != 304 &&
+           curl_easy_header(_easy, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK;
+  }
+
+  /// Starts the next hop of a redirect and says so; fails the transfer on a hop that may not be taken, with the
+  /// redirect's own head.
+  bool Follow(HttpTransfer& transfer) {
+    if (!IsRedirect()) return false;
+    const char* target = nullptr;
+    curl_easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &target);
+    std::string refusal;
+    if (!target) {
+      refusal = "refused a redirect to an address that cannot be read";
+    } else if (++_hops > MAX_REDIRECTS) {
+      refusal = "refused a redirect after too many";
+    } else if (IsHttps(_url) && !IsHttps(target)) {
+      // A checked certificate is worth nothing if a redirect may lead past it, wherever the chain began.
+      refusal = "refused a redirect from https to another protocol";
+    } else if (!IsHttps(target) && !IsHttp(target)) {
+      refusal = "refused a redirect to another protocol";
+    }
+    if (!refusal.empty()) {
+      DeliverHead(transfer);
+      transfer.Fail(std::move(refusal));
+      _transfer.reset();
+      return true;
+    }
+    _url = target;
+    curl_multi_remove_handle(_multi, _easy);
+    curl_easy_setopt(_easy, CURLOPT_URL, _url.c_str());
+    curl_multi_add_handle(_multi, _easy);
+    return true;
   }
 
   // libcurl ends a transfer well only when the chunks or the stream were closed properly, but a body that simply
@@ -110,6 +150,8 @@ class CurlTransport::Job {
     const auto& job = *static_cast<Job*>(self);
     const auto transfer = job._transfer.lock();
     if (!transfer) return 0;
+    // The page that comes with a redirect is not the file asked for.
+    if (job.IsRedirect()) return size * count;
     job.DeliverHead(*transfer);
     transfer->ReceiveBody({bytes, size * count});
     return size * count;
@@ -119,7 +161,10 @@ class CurlTransport::Job {
   CURL* _easy = curl_easy_init();
   curl_slist* _headers = nullptr;
   std::weak_ptr<HttpTransfer> _transfer;
-  bool _isHttps = false;
+  /// The address of the hop under way.
+  std::string _url;
+  bool _mayRedirect = false;
+  long _hops = 0;
 };
 
 CurlTransport::CurlTransport() {
