@@ -121,6 +121,7 @@ void PopupHelpWindow::SetAlreadyRead(TUTORIAL_PAGE tutorialPage) {
 
 void PopupHelpWindow::Bind(Binder& children) {
   children(_scrollRect, "pager")(_imageBase, "picture")(_tipsBase, "tips")(_closeButton, "closeButton");
+  children(_closeHint, "closeHint");
   _closeButton->OnClick(this, &PopupHelpWindow::Close);
 }
 
@@ -134,7 +135,12 @@ void PopupHelpWindow::Init(TUTORIAL_PAGE tutorialPage, std::string_view title, b
   ShowPictures(set->Pictures());
   const int pageCount = static_cast<int>(set->Pictures().size());
   SetUpPaging(pageCount);
-  _closeButton->SetInteractable(canClose || pageCount <= 1);
+  SetCanClose(canClose || pageCount <= 1);
+}
+
+void PopupHelpWindow::SetCanClose(bool canClose) {
+  _closeButton->SetInteractable(canClose);
+  _closeHint->SetActive(!canClose);
 }
 
 void PopupHelpWindow::ShowPictures(std::span<const std::string_view> pictures) {
@@ -153,8 +159,7 @@ void PopupHelpWindow::SetUpPaging(int pageCount) {
   _scrollRect->SetEndressScroll(false);
   _scrollRect->SetPageIndex(0, false);
   _scrollRect->onEndDragCallback = {this, [this, pageCount] {
-                                      if (_scrollRect->GetPageNow() == pageCount - 1)
-                                        _closeButton->SetInteractable(true);
+                                      if (_scrollRect->GetPageNow() == pageCount - 1) SetCanClose(true);
                                     }};
 }
 

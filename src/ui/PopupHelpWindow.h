@@ -65,12 +65,14 @@ class PopupHelpWindow : public PopupBaseSpread {
   void Bind(Binder& children) override;
   void ShowPictures(std::span<const std::string_view> pictures);
   void SetUpPaging(int pageCount);
+  void SetCanClose(bool canClose);
   void Close();
 
   Ref<PageScrollRect> _scrollRect;
   Ref<Image> _imageBase;
   Ref<Node> _tipsBase;
   Ref<EffectButton> _closeButton;
+  Ref<Node> _closeHint;
   std::vector<Ref<Image>> _imageList;
   TUTORIAL_PAGE _tutorialPage = TUTORIAL_PAGE::NONE;
   Action<> _endAction;
