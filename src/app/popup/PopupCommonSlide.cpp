@@ -9,7 +9,6 @@ namespace {
 
 const RegisterComponent<PopupCommonSlide> REGISTRATION("PopupCommonSlide");
 
-constexpr float SHOWN_TIME = 2;
 constexpr float TAP_DELAY = 0.5f;
 
 }  // namespace
@@ -31,8 +30,9 @@ void PopupCommonSlide::Init(std::string_view message, Action<> popupCloseCB) {
   _closeCB = std::move(popupCloseCB);
 }
 
-void PopupCommonSlide::Init(std::string_view titleMessage, std::string_view subMessage) {
+void PopupCommonSlide::Init(std::string_view titleMessage, std::string_view subMessage, float shownTime) {
   Reset(true);
+  _shownTime = shownTime;
   _titleText->SetText(std::string(titleMessage));
   _subText->SetText(std::string(subMessage));
 }
@@ -40,6 +40,7 @@ void PopupCommonSlide::Init(std::string_view titleMessage, std::string_view subM
 void PopupCommonSlide::Reset(bool twoLines) {
   _canClosePopup = false;
   _closeCB = {};
+  _shownTime = SHOWN_TIME;
   _titleText->SetActive(twoLines);
   _subText->SetActive(twoLines);
   _centerText->SetActive(!twoLines);
@@ -55,7 +56,7 @@ void PopupCommonSlide::CallOpenPopup(Action<> onComplete) {
 }
 
 Task PopupCommonSlide::CloseByItself() {
-  co_await Seconds(SHOWN_TIME);
+  co_await Seconds(_shownTime);
   Close();
 }
 

@@ -28,6 +28,8 @@ const RegisterComponent<PartsTownSelectRequestItem> REGISTRATION("PartsTownSelec
 constexpr int QUEST_REQUEST = 1;
 constexpr int REQUEST_MEDAL = 60002;
 constexpr int STORY_CATEGORY = 2;
+/// A reward notice lists up to three things: long enough to read them, and a tap still takes it away.
+constexpr float REWARD_NOTICE_TIME = 4;
 
 /// Some banners name no character that has a picture; the row then goes without one.
 SpritePtr PictureAt(const std::string& path) {
@@ -156,7 +158,7 @@ void PartsTownSelectRequestItem::OnButton() {
       API::APIManager::Inst().SendTownBarReceiveApi(_request->id).Then(this, [this](const Json&) {
         // The client has taken the status over and refreshed the header; the player is told what came.
         const auto notice = PopupCommonSlide::Create();
-        notice->Init("報酬を受け取りました", RewardsOf(_request->structTownBar));
+        notice->Init("報酬を受け取りました", RewardsOf(_request->structTownBar), REWARD_NOTICE_TIME);
         notice->CallOpenPopup();
         _request->status = Status::Received;
         _selectAction(*_request);
