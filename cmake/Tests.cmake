@@ -31,6 +31,9 @@ foreach(file ${JOURNEYS})
   endif()
 endforeach()
 
+# The game itself, started as ./play starts it, keeps its terminal free of the sound library's probes.
+add_test(NAME start:quiet COMMAND ${PROJECT_SOURCE_DIR}/tools/scripts/quiet-start ${CMAKE_BINARY_DIR})
+
 # Each row of the table is a journey and the endpoints at which it is to meet every fault.
 set(SWEEP_TABLE ${PROJECT_SOURCE_DIR}/tests/journeys/sweep.table)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SWEEP_TABLE})
