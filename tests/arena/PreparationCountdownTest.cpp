@@ -28,9 +28,11 @@ TEST(PreparationCountdown, FollowsTheClockThroughTheWindows) {
       {"ten minutes ahead waits", 1, true, At(11, 50), GvGType::WAIT, false, TimeSpan(0, 10, 0)},
       {"at the begin it fights", 1, true, At(12, 0), GvGType::BATTLE, true, TimeSpan(0, 20, 0)},
       {"after the end nothing", 1, true, At(12, 20), GvGType::NONE, false, std::nullopt},
-      {"not a member: no phase", 1, false, At(11, 55), GvGType::NONE, false, TimeSpan(0, 5, 0)},
+      {"not a member: no phase, the second window", 1, false, At(11, 55), GvGType::NONE, false, TimeSpan(9, 5, 0)},
+      {"unmatched before both sees the second", 0, false, At(10, 0), GvGType::NONE, false, TimeSpan(11, 0, 0)},
       {"unmatched between windows", 0, false, At(15, 0), GvGType::NONE, false, TimeSpan(6, 0, 0)},
       {"unmatched in a window sees the next", 0, false, At(12, 5), GvGType::NONE, false, TimeSpan(8, 55, 0)},
+      {"unmatched in the last window: to its end", 0, false, At(21, 5), GvGType::NONE, true, TimeSpan(0, 15, 0)},
       {"after the last, tomorrow's first", 0, false, At(23, 30), GvGType::NONE, false, TimeSpan(12, 30, 0)},
   };
   for (const Case& c : cases) {
@@ -43,6 +45,20 @@ TEST(PreparationCountdown, FollowsTheClockThroughTheWindows) {
     EXPECT_EQ(step.gvgType, c.type);
     EXPECT_EQ(step.isSeconds, c.isSeconds);
     EXPECT_EQ(step.gvgTimeSpan, c.span);
+  }
+}
+
+TEST(PreparationCountdown, ShowsTheHomeTimersTimeToWhoeverIsNotMatched) {
+  const std::vector<ArenaSlot> slots = {{TimeSpan(12, 0, 0), TimeSpan(12, 20, 0)},
+                                        {TimeSpan(21, 0, 0), TimeSpan(21, 20, 0)}};
+  for (const auto& [status, isMember] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, false}}) {
+    const PreparationCountdown::Inputs inputs{status, isMember, At(12, 0), At(12, 20), NOON_AND_NINE};
+    for (int minute = 0; minute < 24 * 60; minute += 5) {
+      const DateTime now = At(minute / 60, minute % 60);
+      SCOPED_TRACE(now.ToString());
+      const ArenaCountdown home = CountDownToArena(false, std::nullopt, slots, now.TimeOfDay());
+      EXPECT_EQ(PreparationCountdown::At(inputs, now).gvgTimeSpan, home.remaining);
+    }
   }
 }
 

@@ -44,13 +44,18 @@ PreparationCountdown PreparationCountdown::At(const Inputs& inputs, DateTime now
   if (inputs.battle_begin_at && isMatched) {
     const TimeSpan end = inputs.battle_end_at ? inputs.battle_end_at->TimeOfDay() : TimeSpan();
     countdown = Against(inputs.battle_begin_at->TimeOfDay(), end, timeOfDay).value_or(PreparationCountdown{});
+  } else if (!isMatched) {
+    // Whoever fights in no matched battle is shown the window that the home screen's timer counts to, so that the
+    // player meets one time on both.
+    std::vector<ArenaSlot> slots;
+    for (const Window& window : inputs.entries) slots.push_back({window.begin, window.end});
+    const ArenaCountdown shown = CountDownToArena(false, std::nullopt, slots, timeOfDay);
+    countdown = PreparationCountdown{shown.type == GvGType::BATTLE, GvGType::NONE, shown.remaining};
   } else {
     bool isDecided = false;
     for (const Window& window : inputs.entries) {
       const auto step = Against(window.begin, window.end, timeOfDay);
       if (!step) continue;
-      // A player who fights nowhere yet is shown the next beginning; a running window is someone else's battle.
-      if (!isMatched && step->gvgType == GvGType::BATTLE) continue;
       countdown = *step;
       isDecided = true;
       break;
