@@ -57,11 +57,14 @@ TEST(SceneMarkup, PlacesANestedWordInTheWholeLine) {
 TEST(Typewriter, ShowsACharacterOrAWholeSpanAtATime) {
   const std::string span = "<color=#111111>い<color=#222222>う</color></color>";
   Typewriter typewriter("あ" + span + "<");
-  for (const std::string& shown : {std::string("あ<color=#00000000>いう<</color>"),
-                                   "あ" + span + "<color=#00000000><</color>", "あ" + span + "<"}) {
+  EXPECT_EQ(typewriter.ShownLength(), 0);
+  const std::pair<std::string, int> steps[] = {
+      {"あ<color=#00000000>いう<</color>", 1}, {"あ" + span + "<color=#00000000><</color>", 3}, {"あ" + span + "<", 4}};
+  for (const auto& [shown, length] : steps) {
     EXPECT_FALSE(typewriter.IsDone());
     typewriter.Advance();
     EXPECT_EQ(typewriter.Shown(), shown);
+    EXPECT_EQ(typewriter.ShownLength(), length) << "the plain characters that have appeared, tags not counted";
   }
   EXPECT_TRUE(typewriter.IsDone());
 }

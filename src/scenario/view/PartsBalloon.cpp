@@ -24,6 +24,7 @@ void PartsBalloon::Bind(Binder& children) {
 
 void PartsBalloon::SetBalloon(SpeakerType speaker, BalloonType balloonType, std::string msg) {
   for (const Ref<PartsBalloonTips>& tip : _arTips) tip->SetActive(false);
+  _hiddenTips.clear();
 
   _balloonImage->SetSprite(ScenePictures::Balloon(ToInt(balloonType)));
   SetTails(speaker, balloonType);
@@ -47,13 +48,28 @@ void PartsBalloon::SetTails(SpeakerType speaker, BalloonType balloonType) {
 
 void PartsBalloon::SetTips(const std::vector<TipsInfo>& tips, const Action<int>& callback) {
   while (_arTips.size() < tips.size()) _arTips.push_back(PartsBalloonTips::Create(_balloonText->GetNode()));
-  for (size_t i = 0; i < tips.size(); ++i) _arTips[i]->SetTips(*_balloonText, tips[i], callback);
+  for (size_t i = 0; i < tips.size(); ++i) {
+    _arTips[i]->SetTips(*_balloonText, tips[i], callback);
+    // A reading or a mark over a word that is not there yet would stand alone.
+    if (_arTips[i]->IsActive()) _hiddenTips.emplace_back(_arTips[i], tips[i].wordStartIdx);
+  }
+  RevealTips();
+}
+
+void PartsBalloon::RevealTips() {
+  const int shown = _typewriter.IsDone() ? INT32_MAX : _typewriter.ShownLength();
+  std::erase_if(_hiddenTips, [shown](const auto& tip) {
+    const bool isTyped = tip.second < shown;
+    tip.first->SetActive(isTyped);
+    return isTyped;
+  });
 }
 
 void PartsBalloon::Update() {
   if (_typewriter.IsDone()) return;
   _typewriter.Advance();
   _balloonText->SetText(_typewriter.Shown());
+  RevealTips();
 }
 
 void PartsBalloon::SetMainColor(bool isMain) {

@@ -33,12 +33,15 @@ class PartsBalloon : public PartsBase {
 
  private:
   void SetTails(SpeakerType speaker, BalloonType balloonType);
+  void RevealTips();
   Task Animate(bool isMain);
 
   Ref<Node> _balloonRect;
   Ref<Image> _balloonImage, _balloonLeft, _balloonRight;
   Ref<Text> _balloonText;
   std::vector<Ref<PartsBalloonTips>> _arTips;
+  /// The tips placed for this line that wait for their word to be typed, with where the word starts.
+  std::vector<std::pair<Ref<PartsBalloonTips>, int>> _hiddenTips;
   Typewriter _typewriter;
   TaskHandle _coAnim;
 };

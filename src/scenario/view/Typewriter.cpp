@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Strings.h"
+#include "engine/text/RichText.h"
 
 namespace VL {
 namespace {
@@ -51,6 +52,15 @@ std::string Typewriter::Shown() const {
   if (IsDone()) return _message;
   return fmt::format("{}<color=#00000000>{}</color>", _message.substr(0, _count),
                      WithoutColors(_message.substr(_count)));
+}
+
+int Typewriter::ShownLength() const {
+  // Spans appear whole, so what has appeared has all its closing tags.
+  int length = 0;
+  for (const StyledCharacter& character : ParseRichText(std::string_view(_message).substr(0, _count))) {
+    length += character.code > 0xFFFF ? 2 : 1;
+  }
+  return length;
 }
 
 }  // namespace VL

@@ -15,6 +15,8 @@ class Typewriter {
   void Advance();
   /// The whole text with what is still to come transparent, so that no word moves as it appears.
   std::string Shown() const;
+  /// How much of the plain text has appeared, in UTF-16 units as a word's place in it is counted.
+  int ShownLength() const;
 
  private:
   std::string _message;
