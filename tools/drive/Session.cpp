@@ -1,10 +1,12 @@
 #include "tools/drive/Session.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "app/PartsTouchEffect.h"
@@ -169,12 +171,37 @@ void Session::Step(int frames) {
   }
 }
 
-void Session::ShowFrame() {
-  const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(Engine::STEP);
+Window& Session::OpenWindow() {
   if (!_window) {
     _window = std::make_unique<Window>("Solvantide");
     KeepSystemLibrariesLoaded();
   }
+  return *_window;
+}
+
+void Session::CloseWindow() {
+  RunningGame();
+  // Without a display the window is SDL's unseen one; it hears of a close all the same.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Window& window = OpenWindow();
+  // What the system sends when the close button of the game's only window is pressed.
+  SDL_Event event{};
+  event.window = {.type = SDL_WINDOWEVENT, .windowID = 0, .event = SDL_WINDOWEVENT_CLOSE};
+  SDL_PushEvent(&event);
+  event = {};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+  window.Poll();
+  if (!window.IsClosed()) throw Failure("the window did not take the close");
+  // As the game's own program does once its loop has seen the window closed.
+  Phone().Prefs().Save();
+  Kill();
+  _window.reset();
+}
+
+void Session::ShowFrame() {
+  const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(Engine::STEP);
+  OpenWindow();
   _window->Poll();
   if (_window->IsClosed()) throw Failure("the window was closed");
   _window->Draw();

@@ -82,6 +82,8 @@ class Session {
   /// Without the title, the game has empty canvases and all of the sample game's art at hand.
   void Launch(bool entersTitle);
   void Kill();
+  /// Ends the game as its window's close button does: the window hears of it, and the game ends as after its loop.
+  void CloseWindow();
   bool IsRunning() const { return _game != nullptr; }
   /// Fails the journey when none runs.
   Game& RunningGame() const;
@@ -101,6 +103,7 @@ class Session {
 
  private:
   void ShowFrame();
+  Window& OpenWindow();
 
   Options _options;
   std::filesystem::path _scratch;

@@ -82,6 +82,7 @@ const RegisterSteps STEPS{
     {"launch", [](Session& session, Words& words) { session.Launch(!words.Accept("bare")); }},
     {"kill", [](Session& session, Words&) { session.Kill(); }},
     {"quit", Quit},
+    {"close", [](Session& session, Words&) { session.CloseWindow(); }},
     {"pause", [](Session& session, Words&) { session.RunningGame().SetPaused(true); }},
     {"resume", [](Session& session, Words&) { session.RunningGame().SetPaused(false); }},
     {"open", Open},
