@@ -6,6 +6,7 @@
 #include "engine/http/Http.h"
 #include "master/MasterCache.h"
 #include "master/MasterTableFile.h"
+#include "master/formatters/TableFormat.h"
 #include "platform/Device.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TempFolder.h"
@@ -169,6 +170,24 @@ TEST_F(MasterStore, AFileOfCountlessEmptyRowsIsRefusedAsDamaged) {
   Update();
   EXPECT_TRUE(store->IsError());
   EXPECT_EQ(MasterCache::LoadDB(m_item), good);
+}
+
+TEST_F(MasterStore, ATableThatCannotBeHeldInMemoryIsReadAsDamaged) {
+  Update();
+  struct OutOfMemory {
+    OutOfMemory() {
+      TableFormat::beforeAllocation = [](std::size_t) { throw std::bad_alloc(); };
+    }
+    ~OutOfMemory() { TableFormat::beforeAllocation = nullptr; }
+  };
+  {
+    const OutOfMemory failing;
+    EXPECT_THROW(store->GetStamps(), MasterDataError);
+  }
+  // As any damaged table, it is fetched again at the next start, and read then.
+  Launch();
+  EXPECT_THAT(Update(), ElementsAre(LIST, "m_stamp.db"));
+  EXPECT_NO_THROW(store->GetStamps());
 }
 
 TEST_F(MasterStore, ADamagedCacheFileIsFetchedAgain) {

@@ -60,6 +60,7 @@ std::unique_ptr<const MasterTableBase> TableFormat::Decode(std::string_view byte
   MessagePackReader reader(bytes);
   const std::size_t count = reader.ReadArrayHeader();
   CheckRowCount(count);
+  if (beforeAllocation) beforeAllocation(count * recordSize);
   std::unique_ptr<MasterTableBase> table(newTable(count));
   for (std::size_t index = 0; index < count; ++index) {
     if (!reader.TryReadNil()) table->ReadRow(reader);

@@ -27,6 +27,10 @@ struct TableFormat {
   // record takes one byte in the file and hundreds in memory, so the size of a file alone bounds too little.
   void CheckRowCount(std::size_t count) const;
 
+  // Is told the bytes that a table's records are about to take, just before they are allocated. Empty in the game; a
+  // test makes it throw `std::bad_alloc`, as a device that runs out of memory would.
+  static inline void (*beforeAllocation)(std::size_t bytes) = nullptr;
+
   MasterTableBase* (*newTable)(std::size_t capacity);
   std::size_t recordSize;
   std::vector<Column> (*columns)();
