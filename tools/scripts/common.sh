@@ -8,9 +8,14 @@ fail() {
 }
 
 install_packages() {
-  local package missing=() sudo=()
+  local package provided missing=() sudo=()
+  # What the installed packages stand in for, such as the npm that a node built elsewhere brings along: asking apt for
+  # the listed package then would only make it try to replace the one that is there.
+  provided=$(dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null | sed -n 's/^installed //p' |
+    tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//')
   while read -r package; do
-    [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] && continue
+    grep -qxF "$package" <<<"$provided" || missing+=("$package")
   done < <(grep -vE '^(#|$)' packages.txt)
   ((${#missing[@]})) || return 0
 
@@ -41,13 +46,10 @@ wait_until() {
 
 # The stock servers that some tests run the client against, from the npm registry, into build/peers.
 install_peers() {
-  local source=tests/peers/socketio target=build/peers/socketio sudo=()
+  local source=tests/peers/socketio target=build/peers/socketio
   cmp -s "$source/package-lock.json" "$target/package-lock.json" && [[ -d $target/node_modules ]] && return 0
   say "Installing the test peers"
-  if ! command -v npm >/dev/null; then
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
-  fi
+  command -v npm >/dev/null || fail "npm is missing: install_packages brings it (packages.txt)"
   mkdir -p "$target"
   cp "$source/package.json" "$source/package-lock.json" "$target/"
   # Their install scripts build optional native parts that the tests do not use.
