@@ -8,6 +8,7 @@
 #include "engine/text/Text.h"
 #include "inventory/parts/PartsItemPicture.h"
 #include "ui/ColorUtils.h"
+#include "ui/text/ItemNameText.h"
 
 namespace VL {
 namespace {
@@ -18,11 +19,13 @@ const RegisterComponent<PartsItemIcon> REGISTRATION("PartsItemIcon");
 
 Ref<PartsItemIcon> PartsItemIcon::Create(Node& parent) { return Instantiate<PartsItemIcon>("PartsItemIcon", parent); }
 
-void PartsItemIcon::Bind(Binder& children) { children(_picture, "picture")(_nameText, "name")(_countText, "count"); }
+void PartsItemIcon::Bind(Binder& children) {
+  children(_picture, "picture")(_nameText, "name")(_nameFit, "name")(_countText, "count");
+}
 
 void PartsItemIcon::SetItemData(int boxRarity) {
   _picture->Show(fmt::format("{}box_{}", AssetPaths::PATH_COMMON, boxRarity), 0);
-  _nameText->SetText("???");
+  _nameFit->Show("???");
   _countText->SetText("");
 }
 
@@ -30,7 +33,7 @@ void PartsItemIcon::SetItemData(EItemCategory resourceType, int resourceID, int 
   const auto content = ResourceContents::GetContentData(resourceType, resourceID);
   if (!content.spritePath.empty()) _picture->SetPicture(content.spritePath);
   _picture->SetRarity(content.rarity);
-  _nameText->SetText(content.name);
+  _nameFit->Show(content.name);
   _nameText->SetColor(isEffect ? ColorUtils::BoostIconOcherColor : ColorUtils::TextDarkBrownColor);
   _countText->SetText(amount == 0 ? "" : fmt::format("x{}", amount));
 }

@@ -6,6 +6,7 @@
 namespace VL {
 
 class PartsItemPicture;
+class ItemNameText;
 class Text;
 
 /// A reward: its picture, name and count.
@@ -26,6 +27,7 @@ class PartsItemIcon : public RewardIcon {
 
   Ref<PartsItemPicture> _picture;
   Ref<Text> _nameText;
+  Ref<ItemNameText> _nameFit;
   Ref<Text> _countText;
 };
 

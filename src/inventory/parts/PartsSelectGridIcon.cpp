@@ -14,6 +14,7 @@
 #include "town/TownTopUtils.h"
 #include "ui/EffectButton.h"
 #include "ui/PartsCharacter.h"
+#include "ui/text/ItemNameText.h"
 
 namespace VL {
 namespace {
@@ -97,7 +98,7 @@ void PartsSelectGridIcon::SetSignData(const EquipmentSignDataParam& signData) {
 void PartsSelectGridIcon::Reset(std::string_view name, std::string_view iconPath, int rarity, Action<> selectAction) {
   _iconBase->SetActive(true);
   _emptyPicture->SetActive(false);
-  _itemName->SetText(name);
+  _itemName->Show(name);
   _picture->Show(iconPath, rarity);
   _objButton->SetEnabled(bool(selectAction));
   _objButton->SetOnClick(std::move(selectAction));

@@ -12,6 +12,7 @@ class EffectButton;
 class Image;
 class PartsCharacter;
 class PartsItemPicture;
+class ItemNameText;
 class Text;
 struct EquipmentSignDataParam;
 struct ItemData;
@@ -59,7 +60,7 @@ class PartsSelectGridIcon : public RewardIcon {
   Ref<Node> _charaNameRibbon;
   Ref<Text> _charaNameText;
   std::vector<Ref<Image>> _runeIcon;
-  Ref<Text> _itemName;
+  Ref<ItemNameText> _itemName;
   Ref<Node> _amountIcon;
   Ref<Text> _amounText;
   Ref<EffectButton> _favoriteButton;

@@ -5,6 +5,7 @@
 #include "app/popup/Popup.h"
 #include "app/screen/MVPManager.h"
 #include "engine/input/Selectable.h"
+#include "engine/text/Text.h"
 #include "net/APIManager.h"
 #include "tools/drive/Comparison.h"
 #include "tools/drive/Sight.h"
@@ -102,6 +103,12 @@ Json Label(const Node& node) {
 }
 
 Json Picture(const Node& node) { return SpriteOf(node); }
+
+/// How many lines its text is laid out on: a name that wraps where it should not shows here.
+Json LineCount(const Node& node) {
+  const auto* text = dynamic_cast<const Text*>(node.Playing(Role::Graphic));
+  return text ? Json(text->GetLayout().Lines().size()) : Json();
+}
 Json Left(const Node& node) { return std::lround(node.WorldRect().x); }
 Json Right(const Node& node) { return std::lround(node.WorldRect().Max().x); }
 Json Top(const Node& node) { return std::lround(FlipY(node.WorldRect().Max()).y); }
@@ -120,6 +127,7 @@ const RegisterConditions CONDITIONS{
     {"count", Count},
     {"label", Compare<Label>},
     {"sprite", Compare<Picture>},
+    {"lines", Compare<LineCount>},
     {"left", Compare<Left>},
     {"right", Compare<Right>},
     {"top", Compare<Top>},
