@@ -20,6 +20,14 @@ Color Greyed(Color normal, Color grey) {
   return {normal.r - (1 - grey.r), normal.g - (1 - grey.g), normal.b - (1 - grey.b), normal.a - (1 - grey.a)};
 }
 
+// A coloured outline greyed channel by channel keeps a dark cast of its hue (a gold label's brown turns maroon on the
+// slate plate); a disabled label's outline is greyed from its lightness alone. White greys nothing.
+Color GreyedOutline(Color normal, Color grey) {
+  if (grey.r >= 1 && grey.g >= 1 && grey.b >= 1) return Greyed(normal, grey);
+  const float lightness = 0.299f * normal.r + 0.587f * normal.g + 0.114f * normal.b;
+  return Greyed({lightness, lightness, lightness, normal.a}, grey);
+}
+
 }  // namespace
 
 void EffectButton::Configure(Attributes& attributes) {
@@ -97,7 +105,7 @@ void EffectButton::ChangeButtonTextColor(Color col) {
   const LabelColors& normal = NormalLabelColors();
   _buttonText->SetColor(IsInteractable() ? col : Greyed(normal.text, col));
   for (size_t i = 0; i < normal.outlines.size() && i < _buttonText->Outlines().size(); ++i) {
-    _buttonText->SetOutlineColor(IsInteractable() ? normal.outlines[i] : Greyed(normal.outlines[i], col), i);
+    _buttonText->SetOutlineColor(IsInteractable() ? normal.outlines[i] : GreyedOutline(normal.outlines[i], col), i);
   }
 }
 

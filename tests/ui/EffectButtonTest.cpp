@@ -71,7 +71,10 @@ TEST_F(EffectButtonTest, DisabledItGreysItsLabelAndOutlineUntilEnabled) {
   Tap();
   EXPECT_EQ(clicks + holds, 0);
   EXPECT_EQ(label.GetColor(), Color::GRAY);
-  EXPECT_EQ(label.Outlines()[0].color, (Color{0.5f, 0.5f, -0.5f, 1}));
+  // greyed from its lightness, so that no dark cast of its hue is left
+  const Color outline = label.Outlines()[0].color;
+  EXPECT_NEAR(outline.r, 0.386f, 0.001f);
+  EXPECT_EQ(std::tuple(outline.g, outline.b, outline.a), std::tuple(outline.r, outline.r, 1.0f));
   button.InitTextColor(Color::BLACK);
   button.SetInteractable(true);
   EXPECT_EQ(label.GetColor(), Color::BLACK);

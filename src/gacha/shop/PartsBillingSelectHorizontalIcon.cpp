@@ -63,7 +63,15 @@ void PartsBillingSelectHorizontalIcon::Init(const API::EventBillingTop::BillingI
                              }});
 }
 
-void PartsBillingSelectHorizontalIcon::SetDecideButton(bool isActive) { _decideButton->SetInteractable(isActive); }
+void PartsBillingSelectHorizontalIcon::SetDecideButton(bool isActive) {
+  _decideButton->SetInteractable(isActive);
+  // A disabled button already wears its slate plate; under the cover too it would be dimmed twice and turn muddy.
+  // The cover still dims a live button, which it keeps from being tapped.
+  // Taking the cover's place puts the button just above or just below it.
+  Node& button = _decideButton->GetNode();
+  const bool isAbove = button.SiblingIndex() > _disableObj->SiblingIndex();
+  if (isAbove == isActive) button.SetSiblingIndex(_disableObj->SiblingIndex());
+}
 
 void PartsBillingSelectHorizontalIcon::UpdateTimer() {
   _countdown.Stop();
