@@ -40,6 +40,7 @@ void TitlePresenter::OnEnter(bool, const ScreenContext&) {
     download->SetActive(false);
     AssetManager::Inst().LoadPlayAudio(AssetPaths::BGM_TITLE);
   }
+  _view.WatchPopups();
   LogIn({this, [this] { _view.SetData({this, &TitlePresenter::BGClick}); }});
   SetTitleLoop(Mode::Logo);
 }

@@ -1,5 +1,6 @@
 #include "boot/title/TitleView.h"
 
+#include "app/popup/Popup.h"
 #include "app/screen/BPresenter.h"
 #include "app/screen/MVPManager.h"
 #include "assets/FullSizeImagePoolLoader.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr std::string_view USER_ID_KEY = "user_id";
 constexpr float LAYER_FADE_TIME = 0.5f;
 constexpr float READING_TIME = 3;
+constexpr float GROUND_FADE_TIME = 0.25f;
 
 /// Takes over from a fade that is still running.
 void FadeTo(const Ref<Node>& layer, float alpha, float seconds) {
@@ -34,12 +36,39 @@ void TitleView::Bind(Binder& children) {
   children(_eventTitleTopBG, "eventTitleTopBG")(_backGround, "backGround")(_bgButton, "bgButton")(_tips, "tips");
   children(_title.group, "title")(_title.tapToStart, "tapToStart")(_title.supportButton, "supportButton");
   children(_title.appVersion, "appVersion")(_title.id, "playerId")(_logo.logo, "logo")(_logo.morvik, "morvik");
+  children(_logo.ground, "logoGround");
 }
 
 void TitleView::Init(BPresenter& presenter) {
   BView::Init(presenter);
   _title.appVersion->SetText("Version." + OSInfo::Inst().GetAppVer());
   SetUserID(Device::Inst().Prefs().GetInt(USER_ID_KEY));
+}
+
+void TitleView::WatchPopups() {
+  _popupWatch.Stop();
+  _popupWatch = StartTask(ClearGroundUnderPopups());
+}
+
+// A dialog at launch (a failed login, maintenance) comes while the logos are still up; it then stands on the night
+// backdrop like any other popup, rather than on the pale ground greyed by its scrim.
+Task TitleView::ClearGroundUnderPopups() {
+  bool isCovered = _logo.ground->Alpha() < 1;
+  while (true) {
+    if (IsPopupShown() != isCovered) {
+      isCovered = !isCovered;
+      FadeTo(_logo.ground, isCovered ? 0 : 1, GROUND_FADE_TIME);
+    }
+    co_await NextFrame();
+  }
+}
+
+bool TitleView::IsPopupShown() {
+  for (const Node& child : MVPManager::Inst().SubCanvas().Children()) {
+    const Popup* popup = child.GetComponent<Popup>();
+    if (popup && popup->IsOpen()) return true;
+  }
+  return false;
 }
 
 void TitleView::SetData(Action<> onTap) {

@@ -4,6 +4,7 @@
 
 #include "app/screen/BView.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Task.h"
 
 namespace VL {
 
@@ -23,6 +24,8 @@ class TitleView : public BView {
   void SetData(Action<> onTap);
   /// Also remembers the id, to show it at the next start before the login has answered.
   void SetUserID(int user_id);
+  /// From each entry on: while a popup is open, the logos stand on the backdrop instead of their pale plate.
+  void WatchPopups();
 
   Task LogoAnim();
   Task LogoEndAnim();
@@ -47,9 +50,13 @@ class TitleView : public BView {
   struct Logo {
     Ref<Node> logo;
     Ref<Node> morvik;
+    /// The pale plate under the two.
+    Ref<Node> ground;
   };
 
   void LoadTitlePicture();
+  Task ClearGroundUnderPopups();
+  static bool IsPopupShown();
   void ShowTitlePicture(const std::shared_ptr<Texture>& texture);
 
   Ref<Image> _eventTitleTopBG;
@@ -59,6 +66,7 @@ class TitleView : public BView {
   Ref<Node> _tips;
   Logo _logo;
   bool _isTitleAnimMode = false;
+  TaskHandle _popupWatch;
 };
 
 }  // namespace VL
