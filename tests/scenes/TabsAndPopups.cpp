@@ -17,7 +17,7 @@ namespace {
 /// Uses the tabs, the small parts and the sort and help popups as a screen would, and writes down what they tell it.
 class TabsAndPopups : public Component {
   void Bind(Binder& children) override {
-    children(_report, "report")(_tabBase, "tabBase")(_pages, "page")(_state, "state")(_spots, "spot");
+    children(_report, "report")(_tabBase, "tabBase")(_bar, "tabs")(_pages, "page")(_state, "state")(_spots, "spot");
     children(_glowing, "glowing");
     children.Get<Button>("hit").OnClick(this, &TabsAndPopups::Hit);
     children.Get<Button>("sort").OnClick(this, [this] { OpenSort(3); });
@@ -31,12 +31,11 @@ class TabsAndPopups : public Component {
   }
 
   void Start() override {
-    const Ref<PartsTab> bar = Instantiate<PartsTab>("PartsTab", *_tabBase);
-    bar->AddTab("武器");
-    bar->AddTab("防具", "Skin/spinner/dial");
-    bar->AddTab("装備ボーナス");
-    bar->Init(*_tabBase, {this, [this](int tab) { Report("tab", tab); }});
-    bar->SetStartGrid(16);
+    _bar->AddTab("武器");
+    _bar->AddTab("防具", "Skin/spinner/dial");
+    _bar->AddTab("装備ボーナス");
+    _bar->Init(*_tabBase, {this, [this](int tab) { Report("tab", tab); }});
+    _bar->SetStartGrid(16);
 
     for (int page = 0; page < std::ssize(_pages); ++page) {
       _pages[page]->Init(page * page * page * 15, {this, [this, page] { ShowPage(page); }});
@@ -81,6 +80,7 @@ class TabsAndPopups : public Component {
 
   Ref<Text> _report;
   Ref<Node> _tabBase;
+  Ref<PartsTab> _bar;
   std::vector<Ref<TabData>> _pages;
   Ref<PartsDescriptionStateChange> _state;
   std::vector<Ref<Node>> _spots;
