@@ -32,7 +32,7 @@ void PopupGuildTopSettingWindow::DeleteObj() {
 }
 
 void PopupGuildTopSettingWindow::Bind(Binder& children) {
-  children(_settingButtonBase, "settingButton")(_closeButton, "closeButton");
+  children(_settingButtonBase, "settingButton")(_closeButton, "closeButton")(_searchNote, "searchNote");
 }
 
 Ref<EffectButton> PopupGuildTopSettingWindow::CreateButton(std::string_view buttonText, Action<> buttonClickAction,
@@ -80,8 +80,10 @@ void PopupGuildTopSettingWindow::Init(BPresenter& presenter, Action<> updateView
   CreateButton(titleCaption,
                {this, [this, titleCaption, updateViewAction] { OpenTitles(titleCaption, updateViewAction); }});
   const Ref<BPresenter> owner = &presenter;
-  CreateButton("ギルドを探す", {this, [this, owner] { CallSearchGuild(*owner, false); }},
-               !(GuildTopView::IsGuildMaster() && guild.guild_members.size() >= 2));
+  // A master would leave the members without a master: the window says why the search is shut.
+  const bool canSearch = !(GuildTopView::IsGuildMaster() && guild.guild_members.size() >= 2);
+  CreateButton("ギルドを探す", {this, [this, owner] { CallSearchGuild(*owner, false); }}, canSearch);
+  _searchNote->SetActive(!canSearch);
   if (can(REMOVE)) CreateButton("除名", {this, [this, updateViewAction] { OpenRemoval(updateViewAction); }});
   if (!GuildTopView::IsGuildMaster()) CreateButton("脱退", {this, &PopupGuildTopSettingWindow::OpenLeave});
   _closeButton->SetOnClick(this, [this] { CloseAndDestroy(); });

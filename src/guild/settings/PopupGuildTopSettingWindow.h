@@ -55,6 +55,7 @@ class PopupGuildTopSettingWindow : public PopupBaseSpread {
 
   Ref<EffectButton> _settingButtonBase;
   Ref<EffectButton> _closeButton;
+  Ref<Node> _searchNote;
   std::vector<Ref<EffectButton>> _menuButtonList;
   std::vector<Ref<PartsGuildTopPostItem>> _postItemList;
   int _selectPostItemIndex = 0;
