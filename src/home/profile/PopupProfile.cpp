@@ -1,5 +1,7 @@
 #include "home/profile/PopupProfile.h"
 
+#include <algorithm>
+
 #include "app/popup/PopupCommonSlide.h"
 #include "app/screen/MVPManager.h"
 #include "app/screen/SharedScreenState.h"
@@ -175,8 +177,23 @@ void PopupProfile::ToggleFollow() {
 void PopupProfile::VisitGuild() {
   const int guildID = IsAdminUser() ? 0 : _profile->guild.id;
   SharedScreenState::Inst().jumpGuildID.clear();
+  CloseTheWayHere();
   ProfileEnd();
   MVPManager::Inst().CallGuild(guildID, false);
+}
+
+void PopupProfile::CloseTheWayHere() {
+  // The follow list, the search and the player's own profile that led here would stay over the guild screen. A
+  // profile ends as its back button ends it, so that what opened it (the menu) goes too.
+  constexpr std::string_view LISTS[] = {"PopupFollowUserSearch", "PopupFollowList"};
+  for (const Ref<Node>& popup : MVPManager::Inst().SubCanvas().CopyOfChildren()) {
+    if (!popup || popup.Get() == &GetNode()) continue;
+    if (auto* profile = popup->GetComponent<PopupProfile>()) {
+      profile->ProfileEnd();
+    } else if (std::ranges::find(LISTS, popup->Name()) != std::end(LISTS)) {
+      popup->DestroyNow();
+    }
+  }
 }
 
 void PopupProfile::ProfileEnd() { CloseAndDestroy(_onEnd); }

@@ -37,6 +37,7 @@ class PopupProfile : public PopupBaseFullScreen {
   void OpenFollowList();
   void ToggleFollow();
   void VisitGuild();
+  void CloseTheWayHere();
   void ProfileEnd();
 
   Ref<Text> _idText;
