@@ -1,5 +1,7 @@
 #include "inventory/parts/PartsSelectGridIcon.h"
 
+#include <fmt/format.h>
+
 #include "assets/ResourceContents.h"
 #include "engine/Ui.h"
 #include "engine/draw/Image.h"
@@ -42,7 +44,7 @@ Ref<PartsSelectGridIcon> PartsSelectGridIcon::Create(Node& parent) {
 void PartsSelectGridIcon::Bind(Binder& children) {
   children(_iconBase, "cell")(_objButton, "cell")(_emptyPicture, "empty")(_picture, "picture")(_modelBase, "model");
   children(_charaNameRibbon, "wearer")(_charaNameText, "wearerName")(_runeIcon, "rune")(_itemName, "name");
-  children(_amountIcon, "heldIcon")(_amounText, "amount")(_favoriteButton, "lockButton");
+  children(_amountIcon, "heldIcon")(_amounText, "amount")(_piecesText, "pieces")(_favoriteButton, "lockButton");
   _favoriteButton->OnClick(this, &PartsSelectGridIcon::ToggleLock);
 }
 
@@ -83,6 +85,7 @@ void PartsSelectGridIcon::Init_QuestItem(EItemCategory type, int id, int amount)
   const auto content = ResourceContents::GetContentData(type, id);
   Reset(content.name, content.spritePath, content.rarity, {});
   ShowAmount(type, amount, false);
+  ShowPieces(type, amount);
   SetSignData(UserDataManager::Inst().GetSignData(type, NOT_OWNED, id));
 }
 
@@ -108,6 +111,7 @@ void PartsSelectGridIcon::Reset(std::string_view name, std::string_view iconPath
   SetSignData({});
   _amountIcon->SetActive(false);
   _amounText->SetActive(false);
+  _piecesText->SetActive(false);
   _favoriteButton->SetActive(false);
 }
 
@@ -121,6 +125,14 @@ void PartsSelectGridIcon::ShowAmount(EItemCategory category, int amount, bool ha
   _amountIcon->SetActive(hasMarker);
   _amounText->SetActive(true);
   _amounText->SetText(std::to_string(amount));
+}
+
+// Equipment shows no amount, since an owned piece is one of a kind; but a reward of several pieces must say how many,
+// as the battle result did, where its rune slots leave no room for the amount line.
+void PartsSelectGridIcon::ShowPieces(EItemCategory category, int amount) {
+  if (!IsEquipment(category) || amount < 2) return;
+  _piecesText->SetActive(true);
+  _piecesText->SetText(fmt::format("x{}", amount));
 }
 
 void PartsSelectGridIcon::ShowLock(EItemCategory category, int userEquipmentID) {

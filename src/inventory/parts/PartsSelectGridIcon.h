@@ -48,6 +48,7 @@ class PartsSelectGridIcon : public RewardIcon {
   void Reset(std::string_view name, std::string_view iconPath, int rarity, Action<> selectAction);
   void ShowWearer(std::string_view charaName);
   void ShowAmount(EItemCategory category, int amount, bool hasMarker);
+  void ShowPieces(EItemCategory category, int amount);
   void ShowLock(EItemCategory category, int userEquipmentID);
   void DrawLock();
   void ToggleLock();
@@ -63,6 +64,7 @@ class PartsSelectGridIcon : public RewardIcon {
   Ref<ItemNameText> _itemName;
   Ref<Node> _amountIcon;
   Ref<Text> _amounText;
+  Ref<Text> _piecesText;
   Ref<EffectButton> _favoriteButton;
 
   EItemCategory _lockCategory = EItemCategory::INVALID;
