@@ -12,6 +12,7 @@
 #include "arena/skill/PartsGvgSkillSlots.h"
 #include "arena/skill/PopupOrganizeGuildFormation.h"
 #include "base/DictionaryExtension.h"
+#include "base/JP.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/Ui.h"
@@ -42,8 +43,9 @@ void PopupOrganizeGuildSkill::Bind(Binder& children) {
   children(_selectFrame, "selectFrame")(_skillLimitNum, "skillLimitNum")(_unitName, "unitName")(
       _partyName, "partyName")(_skillInfo, "skillInfo")(_skillInfoHint, "skillInfoHint")(_skillScroll, "skillScroll")(
       _skillScrollContent, "skillScroll/content")(_skillLeftButton, "skillLeftButton")(
-      _skillRightButton, "skillRightButton")(_memberScrollContent, "members/content")(_gvgSkillSlot, "gvgSkillSlot")(
-      _backButton, "backButton")(_okButton, "okButton")(_disbandButton, "disbandButton")(_autoButton, "autoButton");
+      _skillRightButton, "skillRightButton")(_memberScrollContent, "members/content")(_noSkillText, "noSkillText")(
+      _gvgSkillSlot, "gvgSkillSlot")(_backButton, "backButton")(_okButton, "okButton")(_disbandButton, "disbandButton")(
+      _autoButton, "autoButton");
 }
 
 // The two lists.
@@ -89,6 +91,7 @@ void PopupOrganizeGuildSkill::Init(ESkillUseful skillUseful, std::shared_ptr<con
     slot->GetNode().SetActive(true);
     _memberSlot[_memberDB[i].get()] = slot;
   }
+  ShowNoSkill();
 
   _backButton->SetOnClick(this, [this] { _backCB(); });
   _okButton->SetOnClick(this, &PopupOrganizeGuildSkill::SortParty);
@@ -115,6 +118,15 @@ void PopupOrganizeGuildSkill::BuildCandidates(const API::Records<API::user_gvg_p
       }
     }
   }
+}
+
+// Without a word, an empty list of the members' skills looks like one that failed to load.
+void PopupOrganizeGuildSkill::ShowNoSkill() {
+  _noSkillText->SetActive(_memberDB.empty());
+  if (!_memberDB.empty()) return;
+  const bool isFront = _partyDB->role == ToInt(EGvgRole::FRONT);
+  const char* kind = _skillUseful == ESkillUseful::PASSIVE ? "付加" : isFront ? JP::Role_Front : JP::Role_Back;
+  _noSkillText->SetText(fmt::format("セットできる{}スキルがありません", kind));
 }
 
 void PopupOrganizeGuildSkill::InitMember(GvgSkillSlot& slot, const EntryPtr& entry) {

@@ -61,6 +61,7 @@ class PopupOrganizeGuildSkill : public PopupBaseFullScreen {
 
   // The two lists.
   void BuildCandidates(const API::Records<API::user_gvg_party_member>& memberDB);
+  void ShowNoSkill();
   void InitMember(GvgSkillSlot& slot, const EntryPtr& entry);
   void UpdateMember(const EntryPtr& entry, bool on);
   void UpdateSkill();
@@ -102,6 +103,7 @@ class PopupOrganizeGuildSkill : public PopupBaseFullScreen {
   Ref<EffectButton> _skillLeftButton;
   Ref<EffectButton> _skillRightButton;
   Ref<Node> _memberScrollContent;
+  Ref<Text> _noSkillText;
   Ref<GvgSkillSlot> _gvgSkillSlot;
   Ref<EffectButton> _backButton;
   Ref<EffectButton> _okButton;
