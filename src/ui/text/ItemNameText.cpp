@@ -78,10 +78,19 @@ void ItemNameText::OnResized() { Fit(); }
 void ItemNameText::Fit() {
   auto* text = GetNode().GetComponent<Text>();
   if (!text) return;
+  TextFormat format = text->Format();
+  format.wrap = false;
+  text->SetFormat(format);
   if (text->GetText() != _name) text->SetText(_name);
   const float room = GetNode().Size().x;
   if (room <= 0 || text->PreferredWidth() * ONE_LINE_SHRINK <= room) return;
   if (std::string lines = Break(_name); lines != _name) text->SetText(lines);
+  // Its widest line, at the smallest size the text allows.
+  const float smallest = format.minFontSize > 0 ? format.minFontSize / format.fontSize : 1;
+  if (text->PreferredWidth() * smallest <= room) return;
+  // A single word too long for the box even then: it breaks where it must rather than run out of the box.
+  format.wrap = true;
+  text->SetFormat(format);
 }
 
 }  // namespace VL

@@ -9,7 +9,8 @@ namespace VL {
 
 /// Sits beside the text under an item's picture and fits a name into it. A name stays on one line while it keeps most
 /// of its size there; a longer one goes onto two lines, broken where one word meets the next, never inside a word. A
-/// name with no such place stays on one line and shrinks. It fits the name again whenever the grid resizes the cell.
+/// name with no such place stays on one line and shrinks, as far as the text's smallest size; only a word too long even
+/// for that breaks inside. It fits the name again whenever the grid resizes the cell.
 ///
 ///     <text id="name" component="ItemNameText" style="small bold center one-line"/>
 class ItemNameText : public Component {

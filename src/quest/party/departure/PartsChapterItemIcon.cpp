@@ -9,6 +9,7 @@
 #include "master/records/ItemRecords.h"
 #include "ui/ColorUtils.h"
 #include "ui/EffectButton.h"
+#include "ui/text/ItemNameText.h"
 
 namespace VL {
 namespace {
@@ -21,7 +22,8 @@ constexpr Color LOST_ITEM_COLOR = Color::Hex(0xff7903);
 }  // namespace
 
 void PartsChapterItemIcon::Bind(Binder& children) {
-  children(_itemEmpty, "empty")(_emptySign, "emptySign")(_itemBase, "item")(_name, "name")(_count, "count");
+  children(_itemEmpty, "empty")(_emptySign, "emptySign")(_itemBase, "item")(_name, "name")(_nameFit, "name")(_count,
+                                                                                                             "count");
   children(_itemImage, "picture")(_itemShadow, "shadow")(_itemCountBase, "countBase")(_itemBalloonObj, "balloon");
 }
 
@@ -29,7 +31,7 @@ void PartsChapterItemIcon::SetLook(bool hasItem, std::string_view name, Color na
   SetBaloon(false);
   _itemEmpty->SetActive(!hasItem);
   _itemBase->SetActive(hasItem);
-  _name->SetText(name);
+  _nameFit->Show(name);
   _name->SetColor(nameColor);
 }
 

@@ -6,6 +6,7 @@ namespace VL {
 
 class EffectButton;
 class Image;
+class ItemNameText;
 class Text;
 struct StructItem;
 
@@ -26,6 +27,7 @@ class PartsChapterItemIcon : public PartsBase {
   Ref<EffectButton> _itemBase;
   Ref<Image> _emptySign;
   Ref<Text> _name;
+  Ref<ItemNameText> _nameFit;
   Ref<Text> _count;
   Ref<Image> _itemImage;
   Ref<Image> _itemShadow;
