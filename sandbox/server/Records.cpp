@@ -1,6 +1,8 @@
 #include "sandbox/server/Records.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "base/DictionaryExtension.h"
 #include "master/ExStructs.h"
@@ -110,8 +112,8 @@ void FoldSigns(Call& call, const EquipmentKind& kind, Json& piece) {
 }
 
 /// The sum of one value over all that a character wears.
-int Worn(Call& call, int characterId, const char* column) {
-  int sum = 0;
+int Worn(Call& call, int characterId, const char* column, int carried = 0) {
+  int sum = carried;
   for (const Json& slot : SelectRows(call.account.Table(SLOTS), {{"character_id", characterId}})) {
     const auto [piece, row] = PieceIn(call, slot);
     sum += SafeLoad<int>(slot, column) + SafeLoad<int>(piece, column) + SafeLoad<int>(row, column);
@@ -189,6 +191,62 @@ int Power(Call& call, int characterId) {
   for (const auto& [column, status] : governed) {
     power += Worn(call, characterId, column) * (STATUS_TO_DOUBLE + status) / STATUS_TO_DOUBLE;
   }
+  return power;
+}
+
+namespace {
+
+bool IsAimedAt(const StructSkillGvgPassive& skill, const StructCharacter& character) {
+  switch (static_cast<EEquipmentTarget>(skill.target_type)) {
+    case EEquipmentTarget::JOB: return character.character_job_id == skill.target_value;
+    case EEquipmentTarget::SPECIES: return character.species == skill.target_value;
+    case EEquipmentTarget::CLAN: return character.clan == skill.target_value;
+    case EEquipmentTarget::SEX: return character.sex_id == skill.target_value;
+    case EEquipmentTarget::ALL: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int ArenaPartyPower(Call& call, const std::vector<int>& fighters, int leader) {
+  const MasterData& master = call.master.Typed();
+  const Json leaderSkills =
+      SelectRows(call.account.Table("user_character_skill_gvg_passive"), {{"character_id", leader}});
+  std::array<float, 4> sums{};
+  for (const int id : fighters) {
+    const Json* owned = call.account.Find(CHARACTERS, {{"character_id", id}});
+    if (!owned) continue;
+    const API::user_character character(*owned);
+    const StructCharacter* row = &CharacterRow(call, id);
+    const std::pair<const char*, int> governed[] = {{"attack", character.GetStrength(row)},
+                                                    {"defense", character.GetToughness(row)},
+                                                    {"magic_attack", character.GetMagic(row)},
+                                                    {"magic_defense", character.GetMind(row)}};
+    // Every character also carries the plain weapon of their job, whatever they wear.
+    const StructEquipmentWeapon* plain = ExStructCharacter::GetDefaultWeapon(*row, master);
+    const EquipmentStatusParam carried = plain ? ExStructEquipmentWeapon::GetStatus(*plain) : EquipmentStatusParam{};
+    const int carriedValues[] = {carried.Attack, carried.Defense, carried.MagicAttack, carried.MagicDefense};
+    std::array<float, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const auto [column, status] = governed[i];
+      const int total = Worn(call, id, column, carriedValues[i]);
+      values[i] = std::trunc((static_cast<float>(status) * 0.025f + 1) * static_cast<float>(total));
+    }
+    for (const Json& learnt : leaderSkills) {
+      const StructSkillGvgPassive* skill = master.GetSkillGvgPassive_ID(learnt.at("skill_id"));
+      if (!skill || !IsAimedAt(*skill, *row)) continue;
+      const StructSkillGvgPassiveLv* level = master.GetSkillGvgPassiveLv_ID_LV(learnt.at("skill_id"), learnt.at("lv"));
+      if (!level) continue;
+      const int rates[] = {level->skill_rate_1, level->skill_rate_2, level->skill_rate_3, level->skill_rate_4};
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        if (rates[i] >= 1) values[i] *= static_cast<float>(rates[i]) * 0.01f + 1;
+      }
+    }
+    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += values[i];
+  }
+  int power = 0;
+  for (const float sum : sums) power += static_cast<int>(sum);
   return power;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "master/Enums.h"
 #include "sandbox/server/Call.h"
 
@@ -20,6 +22,9 @@ int ExperienceFor(const Call& call, int characterId, int level);
 int MaxHp(Call& call, int characterId);
 /// Close to the power that the client shows for a character, which is enough to rank them.
 int Power(Call& call, int characterId);
+/// An arena party's power as the client shows it on the party's card: the fighters' equipment, each total raised by
+/// the status that governs it and by the leader's passive skills aimed at the fighter.
+int ArenaPartyPower(Call& call, const std::vector<int>& fighters, int leader);
 
 /// The names that differ between weapons, armour and accessories.
 struct EquipmentKind {

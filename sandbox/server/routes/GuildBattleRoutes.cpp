@@ -40,10 +40,7 @@ Json SelectedParty(Call& call) {
   const int leader = party->value("dynamis_character_id", 0);
   std::vector<int> fighters = parties.Members(unitID, partyID);
   if (leader != 0) fighters.push_back(leader);
-  int power = 0;
-  for (const int id : fighters) {
-    if (call.account.Find("user_character", {{"character_id", id}})) power += Power(call, id);
-  }
+  const int power = ArenaPartyPower(call, fighters, leader);
   const Json* unit = parties.FindUnit(unitID);
   return {{"unit_name", unit ? unit->value("name", "") : ""}, {"leader_character_id", leader}, {"total_power", power}};
 }
