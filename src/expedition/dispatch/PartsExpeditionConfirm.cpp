@@ -36,7 +36,8 @@ Ref<PartsExpeditionConfirm> PartsExpeditionConfirm::Create() {
 
 void PartsExpeditionConfirm::Bind(Binder& children) {
   children(_completeRateText, "completeRate")(_gaugeRect, "gauge/bar")(_infoButton, "infoButton");
-  children(_cancelButton, "cancelButton")(_playButton, "playButton")(_difficultyText, "difficulty")(_timeText, "time");
+  children(_cancelButton, "cancelButton")(_playButton, "playButton")(_noPartyText, "noPartyText")(
+      _difficultyText, "difficulty")(_timeText, "time");
   children(_speciesNoneText, "speciesNone")(_speciesIcon, "species");
   children(_returnItem1BG, "returnItem1")(_returnItem1, "returnItem1/picture");
   children(_returnItem2BG, "returnItem2")(_returnItem2, "returnItem2/picture");
@@ -74,7 +75,10 @@ void PartsExpeditionConfirm::Open(int progress, const std::vector<std::string>& 
   if (!ShowCompleteReward(info->resource_type, info->resource_id)) return;
   ShowGauge(progress);
   _playButton->SetInteractable(true);
-  if (UserDataManager::Inst().GetExpeditionPartyID(0) < 0) _playButton->SetInteractable(false);
+  // Every party is away, or back and not yet received: a grey button alone does not say which of the two to wait for.
+  const bool isNoPartyFree = UserDataManager::Inst().GetExpeditionPartyID(0) < 0;
+  if (isNoPartyFree) _playButton->SetInteractable(false);
+  _noPartyText->SetActive(isNoPartyFree);
   ShowSpecies(patternIDs);
 }
 

@@ -38,6 +38,7 @@ class PartsExpeditionConfirm : public PartsBase {
   Ref<EffectButton> _infoButton;
   Ref<EffectButton> _cancelButton;
   Ref<EffectButton> _playButton;
+  Ref<Node> _noPartyText;
   Ref<Text> _difficultyText;
   Ref<Text> _timeText;
   Ref<Node> _speciesNoneText;
