@@ -8,10 +8,23 @@
 
 // The JSON form of records that the client saves for itself, such as a quest or a battle to resume.
 
-/// Defines `to_json` and `from_json` for the listed members. Reading throws if one is missing or of another type.
+namespace VL::StoredForm {
+
+/// Throws when the JSON holds a number with a point or an exponent beyond the range of a 32-bit integer. Every count,
+/// id and amount of a stored record is such an integer and every rate a small float, and turning a larger number into
+/// one is undefined, so a file that holds one is damaged.
+void RefuseUnholdableNumbers(const Json& json);
+
+}  // namespace VL::StoredForm
+
+/// Defines `to_json` and `from_json` for the listed members. Reading throws if one is missing or of another type, or
+/// if the record holds a number that none of its fields could hold.
 #define VL_STORED_FORM(Type, ...)                                                                   \
   void to_json(Json& json, const Type& record) { NLOHMANN_JSON_PASTE(VL_STORE_FIELD, __VA_ARGS__) } \
-  void from_json(const Json& json, Type& record) { NLOHMANN_JSON_PASTE(VL_RESTORE_FIELD, __VA_ARGS__) }
+  void from_json(const Json& json, Type& record) {                                                  \
+    VL::StoredForm::RefuseUnholdableNumbers(json);                                                  \
+    NLOHMANN_JSON_PASTE(VL_RESTORE_FIELD, __VA_ARGS__)                                              \
+  }
 
 #define VL_STORE_FIELD(field) json[#field] = record.field;
 #define VL_RESTORE_FIELD(field) json.at(#field).get_to(record.field);

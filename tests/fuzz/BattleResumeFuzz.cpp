@@ -1,5 +1,5 @@
 // Fuzzes: src/battle/rules/QuestBattleData.cpp src/battle/rules/BoostTurn.cpp src/platform/CacheSystem.cpp
-// Fuzzes: src/player/combat
+// Fuzzes: src/player/combat src/player/StoredForm.cpp
 
 #include <cstdint>
 #include <cstdlib>

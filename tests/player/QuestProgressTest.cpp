@@ -89,6 +89,27 @@ TEST_F(QuestProgressTest, TheSavedQuestOverridesTheServersUntilItIsCleared) {
   EXPECT_FALSE(player._user_quest_progress || CacheSystem::Load(UserDataManager::BattleFileName));
 }
 
+TEST_F(QuestProgressTest, ASavedQuestHoldingANumberThatNoFieldCanHoldIsDamaged) {
+  Quest().quest_id = 7;
+  const Json saved = Quest();
+  const std::filesystem::path file = CacheSystem::ToPath(UserDataManager::TempFileName);
+  const auto loadWith = [&](const char* where, double number) {
+    Json changed = saved;
+    changed[Json::json_pointer(where)] = number;
+    Files::Write(file, changed.dump());
+    player.SetUserQuestProgress({{"quest_id", 5}});
+    EXPECT_TRUE(player.UserQuestProgressLoad());
+    return Quest().quest_id;
+  };
+  for (const auto& [where, number] : {std::pair{"/quest_id", 1e98},
+                                      {"/step_info/0/step_id", -3e9},
+                                      {"/quest_items/0/0", 2147483648.0},
+                                      {"/party_status/0/hp", -2147483649.0}}) {
+    EXPECT_EQ(loadWith(where, number), 5) << where << " " << number;
+  }
+  EXPECT_EQ(loadWith("/quest_id", 8.0), 8) << "a whole number written with a point still reads";
+}
+
 TEST_F(QuestProgressTest, GuestsFillTheFrontAndThenDisplaceMembers) {
   for (const int guest : {91, 91, 404, 92, 93}) Quest().AddGuest(guest);
   EXPECT_THAT(Places(), ElementsAre(5, 1, 2, 3, 4));
