@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include <fstream>
 
 #include "app/screen/MVPManager.h"
@@ -20,11 +21,13 @@ namespace {
 
 constexpr int FRAMES_MEASURED = 1200;
 constexpr int SCREEN_CHANGES = 200;
-// A screen of every feature that opens with no context.
-constexpr EUINames TOUR[] = {EUINames::UIQuestTop,      EUINames::UICharacterList, EUINames::UIItemTop,
-                             EUINames::UIOrganizeQuest, EUINames::UIGachaTop,      EUINames::UITownTop,
-                             EUINames::UIExpeditionTop, EUINames::UIPictureBook,   EUINames::UIOtherTop,
-                             EUINames::UIMypage};
+// A screen of every feature. The guild's and the arena's need a member of a guild while its battle is on, which the
+// tour's scene sets up.
+constexpr EUINames TOUR[] = {
+    EUINames::UIQuestTop,    EUINames::UICharacterList, EUINames::UIItemTop,          EUINames::UIOrganizeQuest,
+    EUINames::UIGachaTop,    EUINames::UITownTop,       EUINames::UIExpeditionTop,    EUINames::UIPictureBook,
+    EUINames::UIOtherTop,    EUINames::UIGuildTop,      EUINames::UIGuildPreparation, EUINames::UIOrganizeGuild,
+    EUINames::UIGuildBattle, EUINames::UIMypage};
 
 Drive::Options SessionOptions() { return {.out = Files::InstallFolder() / "shots-bench"}; }
 
@@ -67,22 +70,33 @@ Drive::Options WindowOptions() {
   return options;
 }
 
-void Tour(Drive::Session& session, int changes) {
+// False, with the reason given to `state`, if a screen did not open: its memory would not be measured.
+bool Tour(benchmark::State& state, Drive::Session& session, int changes) {
   for (int i = 0; i < changes; ++i) {
-    MVPManager::Inst().ChangeView(TOUR[i % std::size(TOUR)]);
+    const EUINames screen = TOUR[i % std::size(TOUR)];
+    MVPManager::Inst().ChangeView(screen);
     session.StepUntil([] { return APIManager::Inst().IsIdle() && !MVPManager::Inst().IsChanging(); }, 60);
+    if (!MVPManager::Inst().IsScene(screen)) {
+      state.SkipWithError(fmt::format("the tour did not reach {}", ToString(screen)).c_str());
+      return false;
+    }
   }
+  return true;
 }
 
 /// The whole process, with the sandbox in it. Run it alone, so that no other benchmark's memory counts.
 void Memory(benchmark::State& state) {
   Drive::Session session(WindowOptions());
-  if (!Prepare(state, session, "home")) return;
+  if (!Prepare(state, session, "tour")) return;
   const double home = ResidentMegabytes();
   state.counters["homeMB"] = home;
-  Tour(session, std::size(TOUR));
+  if (!Tour(state, session, std::size(TOUR))) return;
   const double toured = ResidentMegabytes();
-  for (auto _ : state) Tour(session, SCREEN_CHANGES);
+  // Whole tours, so that the last figure is taken at home as the first was.
+  constexpr int tours = (SCREEN_CHANGES + std::ssize(TOUR) - 1) / std::ssize(TOUR);
+  for (auto _ : state) {
+    if (!Tour(state, session, tours * std::ssize(TOUR))) return;
+  }
   state.counters["touredMB"] = toured;
   state.counters["growth%"] = (ResidentMegabytes() / toured - 1) * 100;
   // A kill and a relaunch in the same process: at home again, nothing of the first game may be left.
