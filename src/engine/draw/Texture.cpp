@@ -1,5 +1,6 @@
 #include "engine/draw/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Faults.h"
@@ -77,6 +78,16 @@ void Texture::ReleasePixels() const {
   if (!_isEdited) _pixels.reset();
 }
 
+bool Texture::IsOpaque() const {
+  if (!_isOpaque) {
+    const bool wasMade = _pixels.has_value();
+    _isOpaque = std::ranges::all_of(Pixels().pixels, [](Pixel pixel) { return pixel.a == 255; });
+    // Made only to be looked at, for a renderer that holds its own copy.
+    if (!wasMade && _isReleased) ReleasePixels();
+  }
+  return *_isOpaque;
+}
+
 const TexturePtr& Texture::Negative() const {
   if (!_negative) {
     _negative = Recoloured([](Pixel p) { return Pixel{uint8_t(~p.r), uint8_t(~p.g), uint8_t(~p.b), p.a}; });
@@ -91,6 +102,7 @@ const TexturePtr& Texture::Silhouette() const {
 
 void Texture::Touch() {
   ++_revision;
+  _isOpaque.reset();
   _negative.reset();
   _silhouette.reset();
 }

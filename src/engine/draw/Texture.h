@@ -41,6 +41,9 @@ class Texture {
   void ReleasePixels() const;
   bool IsReleased() const { return _isReleased; }
 
+  /// Whether nothing behind the picture shows through any of its pixels.
+  bool IsOpaque() const;
+
   /// The same picture with inverted colours, which a dark tint is added through.
   const TexturePtr& Negative() const;
   /// The same shape in plain white, for glows and flashes.
@@ -59,6 +62,7 @@ class Texture {
   mutable std::optional<Bitmap> _pixels;
   mutable TexturePtr _negative;
   mutable TexturePtr _silhouette;
+  mutable std::optional<bool> _isOpaque;
   unsigned _revision = 0;
   bool _isEdited = false;
   mutable bool _isReleased = false;

@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -15,6 +16,8 @@ namespace {
 // Of the desktop's height, to leave room for the title bar.
 constexpr float HEIGHT_SHARE = 0.92f;
 constexpr float SMALLEST_SCALE = 0.25f;
+// The allocator's own first choice.
+constexpr int BLOCK_FROM_SYSTEM = 128 * 1024;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_RETURN, Key::Enter},   {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape},
@@ -51,6 +54,12 @@ void TypeAndFree(void (Keyboard::*send)(std::string_view), char* text) {
 }  // namespace
 
 Window::Video::Video() {
+#ifdef M_MMAP_THRESHOLD
+  // A window's pictures come and go in blocks of megabytes, in the graphics driver and in the decoder. Left to itself,
+  // the allocator raises the size that it takes straight from the system to that of the largest block freed, and keeps
+  // smaller ones in its heaps, where a free block between two in use is never given back.
+  mallopt(M_MMAP_THRESHOLD, BLOCK_FROM_SYSTEM);
+#endif
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

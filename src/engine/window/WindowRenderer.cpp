@@ -1,6 +1,7 @@
 #include "engine/window/WindowRenderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/draw/Cover.h"
 #include "engine/draw/Texture.h"
 
 namespace VL {
@@ -40,14 +42,24 @@ void WindowRenderer::Draw(Node& root) {
   SDL_RenderClear(renderer);
   ++_framesDrawn;
   SDL_RenderSetClipRect(renderer, &clip);
-  for (const Mesh::Section& section : frame.Sections()) DrawSection(frame, section, toPixels);
+  // A screen under another that covers the whole canvas is neither drawn nor kept uploaded.
+  const Rect area{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                  static_cast<float>(clip.h)};
+  const auto& sections = frame.Sections();
+  for (size_t i = FirstSectionSeen(frame, toPixels, area); i < sections.size(); ++i) {
+    DrawSection(frame, sections[i], toPixels);
+  }
   SDL_RenderPresent(renderer);
   if (!_shown) _shown.emplace();
   _shown->Take(frame, toPixels);
   // A hidden screen keeps its pictures for when it comes back, but need not keep them uploaded meanwhile.
-  std::erase_if(_uploads, [this](const auto& entry) {
+  const size_t released = std::erase_if(_uploads, [this](const auto& entry) {
     return entry.first.expired() || _framesDrawn - entry.second.lastDrawn > FRAMES_KEPT_UNSEEN;
   });
+#ifdef __GLIBC__
+  // Given back by the driver, but kept by the allocator between blocks still in use unless asked.
+  if (released > 0) malloc_trim(0);
+#endif
 }
 
 Affine WindowRenderer::CanvasToWindow() const {
