@@ -93,6 +93,25 @@ TEST_F(NginxPeerTest, ARedirectMayNotLeaveHttps) {
   }
 }
 
+// A reply of the redirect class that is not followed is no file: it fails as a 404 would, whatever page it brings.
+TEST_F(NginxPeerTest, ARedirectThatLeadsNowhereFails) {
+  struct Case {
+    std::string path;
+    int status;
+  };
+  const Case cases[] = {
+      {"nowhere/", 302},    // an empty address
+      {"many/", 300},       // a page of choices and no address
+      {"unchanged/", 304},  // though nothing was asked under a condition
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.path);
+    const auto transfer = Get(peer.HttpsBase() + test.path + TABLE);
+    EXPECT_TRUE(transfer->HasError());
+    EXPECT_EQ(transfer->Response().status, test.status);
+  }
+}
+
 TEST_F(WrongNameTest, ACertificateForAnotherNameIsRefused) {
   const auto table = Get(peer.HttpsBase() + TABLE);
   EXPECT_TRUE(table->HasError());

@@ -175,6 +175,10 @@ void NginxPeer::WriteConfiguration(const fs::path& root) const {
                            "    location ~ ^/down/(.*)$ {{ return 302 http://127.0.0.1:{2}/$1; }}\n"
                            "    location ~ ^/across/(.*)$ {{ return 302 https://127.0.0.1:{1}/$1; }}\n"
                            "    location ~ ^/loop/(.*)$ {{ return 302 https://127.0.0.1:{1}/loop/$1; }}\n"
+                           // Replies of the redirect class that lead nowhere: no address, or none at all.
+                           "    location /nowhere/ {{ return 302 \"\"; }}\n"
+                           "    location /many/ {{ return 300 \"choose one\"; }}\n"
+                           "    location /unchanged/ {{ return 304; }}\n"
                            "  }}\n"
                            "  server {{\n"
                            "    listen 127.0.0.1:{2};\n"

@@ -9,7 +9,9 @@
 namespace VL {
 namespace {
 
-constexpr int FIRST_ERROR_STATUS = 400;
+// The transport follows the redirects that it may take, so a reply of the redirect class that is left at the end led
+// nowhere: it carries no file, whatever page it brings.
+constexpr int FIRST_ERROR_STATUS = 300;
 
 std::optional<std::int64_t> ContentLength(const HttpHeaders& headers) {
   const auto text = FindHeader(headers, "Content-Length");

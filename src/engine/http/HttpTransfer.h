@@ -19,7 +19,7 @@ class HttpTransfer {
   const HttpResponse& Response() const { return _response; }
 
   bool IsDone() const { return _isDone; }
-  /// True after a broken connection or a status of 400 and above.
+  /// True after a broken connection or a status of 300 and above.
   bool HasError() const { return !_error.empty(); }
   const std::string& Error() const { return _error; }
   bool WasCertificateRefused() const { return _wasCertificateRefused; }
