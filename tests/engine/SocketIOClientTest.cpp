@@ -20,7 +20,7 @@ using testing::IsEmpty;
 class ScriptedWebSockets : public WebSocketTransport {
  public:
   void Begin(const std::shared_ptr<WebSocketChannel>& channel) override {
-    channel->Opened();
+    if (!isHeldBack) channel->Opened();
     _channel = channel;
   }
   void Update() override {
@@ -37,8 +37,13 @@ class ScriptedWebSockets : public WebSocketTransport {
     if (const auto channel = _channel.lock()) channel->Closed("the line broke");
   }
   bool IsHeld() const { return !_channel.expired(); }
+  void Open() {
+    if (const auto channel = _channel.lock()) channel->Opened();
+  }
 
   std::vector<std::string> sent;
+  /// Leaves each new WebSocket connecting until the test opens it.
+  bool isHeldBack = false;
 
  private:
   std::weak_ptr<WebSocketChannel> _channel;
@@ -194,6 +199,26 @@ TEST_F(SocketIOClientTest, DecodesErrorFramesAndReconnectsWhenTheServerAdvisesIt
   Frames();
   EXPECT_FALSE(client->IsConnected());
   Seconds(0.6);
+  Welcome();
+  EXPECT_TRUE(client->IsConnected());
+  EXPECT_THAT(heard, ElementsAre("connect"));
+}
+
+// All before the client looks again: the WebSocket opens, the server says that it never took the handshake, and closes.
+TEST_F(SocketIOClientTest, FollowsTheAdviceOfAServerThatClosesTheFirstWebSocketAtOnce) {
+  sockets.isHeldBack = true;
+  client->Connect();
+  Frames();
+  handshakes.Answer("s1:3:60:websocket");
+  Frames();
+  sockets.Open();
+  sockets.Push("7:::1+0");
+  sockets.Break();
+  Frames();
+  EXPECT_THAT(heard, IsEmpty());
+
+  sockets.isHeldBack = false;
+  Seconds(SocketIOClient::FIRST_RETRY_DELAY + 0.1);
   Welcome();
   EXPECT_TRUE(client->IsConnected());
   EXPECT_THAT(heard, ElementsAre("connect"));

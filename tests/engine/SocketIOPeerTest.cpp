@@ -259,6 +259,25 @@ TEST_F(SocketIOPeerTest, NoticesAFrozenServerWithinTheHeartbeatTimeOut) {
   EXPECT_THAT(heard, ElementsAre("connect {}", "connect {}"));
 }
 
+// As behind a balancer whose servers do not share their sessions: the WebSocket reaches a server that never took the
+// handshake, and it answers with an error frame that advises reconnecting.
+TEST_F(SocketIOPeerTest, HandshakesAgainWhenTheServerAdvisesItAfterForgettingTheSession) {
+  StartServer();
+  peer->Command("forget");
+  ASSERT_TRUE(Says("forgetting", 5));
+  const auto start = WallClock::now();
+  const auto client = Connect();
+  ASSERT_TRUE(Says("forgot", 5));
+  ASSERT_TRUE(Hears("connect {}", 5)) << testing::PrintToString(heard);
+  EXPECT_GE(SecondsSince(start), SocketIOClient::FIRST_RETRY_DELAY);
+  EXPECT_LT(SecondsSince(start), 2 * SocketIOClient::FIRST_RETRY_DELAY + 1);
+  // Neither the error nor its frame reaches the handler.
+  EXPECT_THAT(heard, ElementsAre("connect {}"));
+  client->Emit("echo", R"({"word":"again"})");
+  EXPECT_TRUE(Hears(R"(echo_result {"word":"again"})", 5));
+  EXPECT_EQ(std::ranges::count(said, "connection"), 1);
+}
+
 TEST_F(SocketIOPeerTest, RefusesAServerThatOffersNoWebSocket) {
   StartServer("xhr-polling,jsonp-polling");
   const auto client = Connect();

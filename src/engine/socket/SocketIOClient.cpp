@@ -141,11 +141,14 @@ void SocketIOClient::ReadHandshake() {
 
 void SocketIOClient::ReadFrames() {
   const auto channel = _channel;  // a handler may close or reconnect this client
-  if (channel->IsOpen() && !_hasOpened) {
+  const std::vector<std::string> frames = channel->TakeReceived();
+  // A server may open the WebSocket, say why it cannot serve it and close it again before the client looks; what it
+  // said shows that it opened all the same, so its advice to reconnect is followed.
+  if ((channel->IsOpen() || !frames.empty()) && !_hasOpened) {
     _hasOpened = true;
     onOpened();
   }
-  for (const std::string& frame : channel->TakeReceived()) {
+  for (const std::string& frame : frames) {
     if (_channel != channel) return;
     _lastHeardAt = Now();
     ReadFrame(frame);
