@@ -1,5 +1,7 @@
 #include "arena/live/net/GuildBattleNetwork.h"
 
+#include <algorithm>
+
 #include "app/PopupLoading.h"
 #include "app/popup/PopupDialogSmall.h"
 #include "app/screen/MVPManager.h"
@@ -260,7 +262,16 @@ void GuildBattleNetwork::SendBattleJoin() {
   SetLoading(true);
   StartTimer();
   _isJoinPending = true;
+  // Until the server's welcome has been handled, the join waits for it: the welcome sends a pending join, so sent now
+  // as well it would go out twice on the same connection.
+  if (_socketIO && !IsWelcomeHandled()) return;
   SendEmit("battle_join", CreateParam());
+}
+
+bool GuildBattleNetwork::IsWelcomeHandled() {
+  if (!_socketIO->IsConnected()) return false;
+  const std::scoped_lock lock(_messageLock);
+  return std::ranges::none_of(_messageQueue, [](const Message& e) { return e.name == "connect"; });
 }
 
 void GuildBattleNetwork::SendSkillExe(int characterID, int skillID) {

@@ -87,6 +87,8 @@ class GuildBattleNetwork : public Component {
   void CreateErrorDialog(const std::string& err_msg);
   void ReleaseSocket();
   void EmptyQueues();
+  /// The connection is open and its welcome has been through `EventConnect`.
+  bool IsWelcomeHandled();
 
   Ref<LoadBalancerClient> _loadBalancer;
   std::shared_ptr<SocketIOClient> _socketIO;
