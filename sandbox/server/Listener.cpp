@@ -96,7 +96,13 @@ class Listener::Sockets {
  private:
   void Accept() {
     _acceptor.async_accept([this](error_code error, tcp::socket socket) {
-      if (!error) Read(std::make_shared<Connection>(std::move(socket)));
+      if (!error) {
+        // Each answer and arena event goes out as it is written; held back for an acknowledgement, it would wait on
+        // the line's timers, which do not follow the clock that a driven game runs on.
+        error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        Read(std::make_shared<Connection>(std::move(socket)));
+      }
       Accept();
     });
   }
