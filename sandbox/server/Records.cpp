@@ -194,21 +194,6 @@ int Power(Call& call, int characterId) {
   return power;
 }
 
-namespace {
-
-bool IsAimedAt(const StructSkillGvgPassive& skill, const StructCharacter& character) {
-  switch (static_cast<EEquipmentTarget>(skill.target_type)) {
-    case EEquipmentTarget::JOB: return character.character_job_id == skill.target_value;
-    case EEquipmentTarget::SPECIES: return character.species == skill.target_value;
-    case EEquipmentTarget::CLAN: return character.clan == skill.target_value;
-    case EEquipmentTarget::SEX: return character.sex_id == skill.target_value;
-    case EEquipmentTarget::ALL: return true;
-    default: return false;
-  }
-}
-
-}  // namespace
-
 int ArenaPartyPower(Call& call, const std::vector<int>& fighters, int leader) {
   const MasterData& master = call.master.Typed();
   const Json leaderSkills =
@@ -235,7 +220,7 @@ int ArenaPartyPower(Call& call, const std::vector<int>& fighters, int leader) {
     }
     for (const Json& learnt : leaderSkills) {
       const StructSkillGvgPassive* skill = master.GetSkillGvgPassive_ID(learnt.at("skill_id"));
-      if (!skill || !IsAimedAt(*skill, *row)) continue;
+      if (!skill || !ExStructCharacter::IsTargetOf(*skill, *row)) continue;
       const StructSkillGvgPassiveLv* level = master.GetSkillGvgPassiveLv_ID_LV(learnt.at("skill_id"), learnt.at("lv"));
       if (!level) continue;
       const int rates[] = {level->skill_rate_1, level->skill_rate_2, level->skill_rate_3, level->skill_rate_4};

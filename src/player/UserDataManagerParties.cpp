@@ -23,17 +23,6 @@ float Governed(int total, int status) {
   return std::trunc((static_cast<float>(status) * 0.025f + 1) * static_cast<float>(total));
 }
 
-bool IsTargetOf(const StructSkillGvgPassive& skill, const StructCharacter& character) {
-  switch (static_cast<EEquipmentTarget>(skill.target_type)) {
-    case EEquipmentTarget::JOB: return character.character_job_id == skill.target_value;
-    case EEquipmentTarget::SPECIES: return character.species == skill.target_value;
-    case EEquipmentTarget::CLAN: return character.clan == skill.target_value;
-    case EEquipmentTarget::SEX: return character.sex_id == skill.target_value;
-    case EEquipmentTarget::ALL: return true;
-    default: return false;
-  }
-}
-
 void Raise(float& value, int percent) {
   if (percent >= 1) value = (static_cast<float>(percent) * 0.01f + 1) * value;
 }
@@ -98,7 +87,7 @@ void UserDataManager::GetPassiveSkillStatus(int characterId, const Records<user_
   const StructCharacter& character = CharacterRow(characterId);
   for (const auto& learnt : skills) {
     const auto* skill = learnt ? db.GetSkillGvgPassive_ID(learnt->skill_id) : nullptr;
-    if (!skill || !IsTargetOf(*skill, character)) continue;
+    if (!skill || !ExStructCharacter::IsTargetOf(*skill, character)) continue;
     const auto* level = db.GetSkillGvgPassiveLv_ID_LV(learnt->skill_id, learnt->lv);
     if (!level) continue;
     Raise(attack, level->skill_rate_1);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "master/DBManager.h"
+#include "master/records/SkillRecords.h"
 
 namespace VL {
 namespace {
@@ -99,6 +100,17 @@ const StructEquipmentWeapon* GetDefaultWeapon(const StructCharacter& st, const M
   if (!job) return nullptr;
   return data.First<DBNames::m_equipment_weapon>(
       {{&StructEquipmentWeapon::category, job->weapon_type}, {&StructEquipmentWeapon::illust_id, 0}});
+}
+
+bool IsTargetOf(const StructSkillGvgPassive& skill, const StructCharacter& st) {
+  switch (static_cast<EEquipmentTarget>(skill.target_type)) {
+    case EEquipmentTarget::JOB: return st.character_job_id == skill.target_value;
+    case EEquipmentTarget::SPECIES: return st.species == skill.target_value;
+    case EEquipmentTarget::CLAN: return st.clan == skill.target_value;
+    case EEquipmentTarget::SEX: return st.sex_id == skill.target_value;
+    case EEquipmentTarget::ALL: return true;
+    default: return false;
+  }
 }
 
 }  // namespace ExStructCharacter

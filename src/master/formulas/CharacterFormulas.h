@@ -9,6 +9,7 @@ namespace VL {
 
 class MasterData;
 struct StructEquipmentWeapon;
+struct StructSkillGvgPassive;
 
 namespace ExStructCharacter {
 
@@ -46,6 +47,9 @@ bool IsGvGRegulerDicValue(const StructCharacter& st, const Filter& filter);
 // The weapon whose statuses the character always has, from the client's store or from `data`.
 const StructEquipmentWeapon* GetDefaultWeapon(const StructCharacter& st);
 const StructEquipmentWeapon* GetDefaultWeapon(const StructCharacter& st, const MasterData& data);
+
+// Whether an arena passive skill's target (a job, species, clan, sex, or everyone) takes in the character.
+bool IsTargetOf(const StructSkillGvgPassive& skill, const StructCharacter& st);
 
 }  // namespace ExStructCharacter
 
